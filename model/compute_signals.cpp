@@ -1,0 +1,79 @@
+#include "compute_signals.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace kvantolab {
+
+Real Phase(const TSignalModel& model, Real t) {
+    return (kTwoPi * model.Freq) * t + (kPi * model.Phi) / 180;
+}
+
+int HoldIndex(const TSignalModel& model, int column) {
+    const Real t = static_cast<Real>(column) * model.TimeStep;
+    return static_cast<int>(std::llrint(t / model.Tabt - 0.499L));
+}
+
+namespace {
+
+bool OutsideRange(const TSignalModel& model, Real value) {
+    return value > model.Umax || value < model.Umin;
+}
+
+} // namespace
+
+void ComputeSignals(TSignalModel& model) {
+    model.TimeStep = model.Tmax / kLastColumn;
+    model.SampleCount = static_cast<std::int32_t>(std::llrint(model.Tmax * 10000));
+    const int m = model.SampleCount;
+    model.Overdriven = false;
+
+    for (int k = 0; k <= kLastColumn; ++k) {
+        const Real t = static_cast<Real>(k) * model.TimeStep;
+        model.Curve[k] = model.Uo + model.Us * std::sin(Phase(model, t));
+        if (OutsideRange(model, model.Curve[k]))
+            model.Overdriven = true;
+    }
+    model.SigMin = model.Uo - std::fabs(model.Us);
+    model.SigMax = model.Uo + std::fabs(model.Us);
+
+    for (int i = 0; i <= m; ++i) {
+        const Real t = static_cast<Real>(i) / 10000;
+        Real sample = model.Uo + model.Us * std::sin(Phase(model, t));
+        if (OutsideRange(model, sample))
+            model.Overdriven = true;
+        if (sample > model.Umax)
+            sample = model.Umax;
+        if (sample < model.Umin)
+            sample = model.Umin;
+        model.Samples[i] = sample;
+    }
+
+    for (int i = 0; i <= m; ++i) {
+        const auto q = static_cast<std::int32_t>(std::llrint(model.Samples[i] / model.dU));
+        Real quantised = static_cast<Real>(q) * model.dU;
+        if (quantised > model.Umax)
+            quantised = model.Umax;
+        if (quantised < model.Umin)
+            quantised = model.Umin;
+        model.Quantised[i] = quantised;
+    }
+
+    Real sum = 0;
+    for (int i = 0; i <= m; ++i) {
+        model.SampleError[i] = model.Samples[i] - model.Quantised[i];
+        sum = sum + model.SampleError[i] * model.SampleError[i];
+    }
+    model.UqEff = std::sqrt(sum / static_cast<Real>(m));
+    model.Ueff = std::sqrt(model.Uo * model.Uo + (model.Us * model.Us) / 2);
+    if (model.UqEff == 0)
+        model.SnDb = std::numeric_limits<Real>::infinity();
+    else
+        model.SnDb = 20 * std::log10(model.Ueff / model.UqEff);
+
+    for (int k = 0; k <= kLastColumn; ++k)
+        model.CurveError[k] = model.Curve[k] - model.Quantised[HoldIndex(model, k)];
+}
+
+} // namespace kvantolab

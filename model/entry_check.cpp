@@ -1,0 +1,80 @@
+#include "entry_check.h"
+
+#include "parse_number.h"
+
+#include <array>
+
+namespace kvantolab {
+
+namespace {
+
+const std::array<EntryRule, 5> kRules{{
+    {EntryField::U0, -10, 10, kPattern6_3, true},
+    {EntryField::Us, 0.1L, 10, kPattern6_3, true},
+    {EntryField::F, 0.1L, 4, kPattern6_3, false},
+    {EntryField::Phi, -180, 180, kPattern7_3, false},
+    {EntryField::Umax, 0.1L, 15, kPattern6_3, false},
+}};
+
+constexpr char kLineBreak = '\r';
+constexpr std::string_view kQuoteStart = "Ihre Eingabe   ";
+
+void Store(TSignalModel& model, EntryField field, Real value) {
+    switch (field) {
+    case EntryField::U0:
+        model.Uo = value;
+        break;
+    case EntryField::Us:
+        model.Us = value;
+        break;
+    case EntryField::F:
+        model.Freq = value * 1000;
+        break;
+    case EntryField::Phi:
+        model.Phi = value;
+        break;
+    case EntryField::Umax:
+        model.Umax = value;
+        break;
+    }
+}
+
+EntryOutcome Refuse(EntryVerdict verdict, std::string message) {
+    EntryOutcome outcome;
+    outcome.verdict = verdict;
+    outcome.message = std::move(message);
+    return outcome;
+}
+
+} // namespace
+
+const EntryRule& RuleOf(EntryField field) { return kRules[static_cast<std::size_t>(field)]; }
+
+EntryOutcome CheckEntry(TSignalModel& model, EntryField field, std::string_view text) {
+    const EntryRule& rule = RuleOf(field);
+    std::string copy(text);
+    for (char& c : copy)
+        if (c == ',')
+            c = '.';
+    const std::string quote = std::string(kQuoteStart) + copy;
+
+    const ParseResult read = ParseNumber(copy);
+    if (read.status == ParseStatus::Overflow)
+        return Refuse(EntryVerdict::NotANumber, quote + kLineBreak + "ist keine zulässige Zahl!");
+    if (read.position != 0)
+        return Refuse(EntryVerdict::InvalidCharacter,
+                      quote + kLineBreak + "enthält unzulässige Zeichen!");
+    const bool inRange = !(rule.lower > read.value) && read.value <= rule.upper;
+    if (!inRange)
+        return Refuse(EntryVerdict::OutOfRange,
+                      quote + "   liegt ausserhalb des zulässigen Wertebereiches!" + kLineBreak +
+                          std::string(23, ' ') + FormatNumber(rule.lower, rule.pattern) +
+                          " <= Zahl <= " + FormatNumber(rule.upper, rule.pattern));
+
+    Store(model, field, read.value);
+    EntryOutcome outcome;
+    outcome.fieldText = FormatNumber(read.value, rule.pattern);
+    return outcome;
+}
+
+} // namespace kvantolab

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "number_text.h"
+#include "signal_model.h"
+
+#include <string>
+#include <string_view>
+
+namespace kvantolab {
+
+// The five numeric entry fields.
+enum class EntryField { U0, Us, F, Phi, Umax };
+
+// What one field commits: its bounds (inclusive, in the unit typed), its text pattern, and
+// whether the converter values are derived again before the redraw.
+struct EntryRule {
+    EntryField field;
+    Real lower;
+    Real upper;
+    NumberPattern pattern;
+    bool updateConverterFirst;
+};
+const EntryRule& RuleOf(EntryField field);
+
+enum class EntryVerdict {
+    Accepted,
+    NotANumber,       // beyond the range of the extended reals
+    InvalidCharacter, // the text is not one number
+    OutOfRange,       // outside the field's bounds (infinity included)
+};
+
+struct EntryOutcome {
+    EntryVerdict verdict = EntryVerdict::Accepted;
+    std::string fieldText; // accepted: the field's new text
+    std::string message;   // refused: the message, its line breaks as carriage returns
+};
+
+// Judges the text of a field: every comma reads as a point, the number must lie within the
+// field's bounds. An accepted value is stored in the model (f in kHz is stored as Hz); a refused
+// text leaves the model untouched.
+EntryOutcome CheckEntry(TSignalModel& model, EntryField field, std::string_view text);
+
+} // namespace kvantolab
