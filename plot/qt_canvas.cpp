@@ -1,0 +1,286 @@
+#include "plot/qt_canvas.h"
+
+#include "plot/ellipse_spans.h"
+#include "plot/line_runs.h"
+#include "plot/window_font.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace kvantolab {
+
+namespace {
+
+// Enough for the longest batch of a redraw (a wide trace of a fast signal) without growing.
+constexpr std::size_t kLineRectReserve = 8192;
+// Texts differ only when U max, U min or the font change; a small cache covers them.
+constexpr std::size_t kMaxCachedTexts = 32;
+
+QColor ToQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+Qt::BrushStyle ToQtStyle(BrushStyle style) {
+    switch (style) {
+    case BrushStyle::Solid:
+        return Qt::SolidPattern;
+    case BrushStyle::DiagCross:
+        return Qt::DiagCrossPattern;
+    case BrushStyle::Clear:
+        break;
+    }
+    return Qt::NoBrush;
+}
+
+// Pixels from (left, top) to (right, bottom), both included, widened by `half` on every side.
+QRect Box(int left, int top, int right, int bottom, int half) {
+    return QRect(QPoint(left - half, top - half), QPoint(right + half, bottom + half));
+}
+
+} // namespace
+
+QtCanvasCache::QtCanvasCache() {
+    lineRects_.reserve(kLineRectReserve);
+}
+
+const QPen& QtCanvasCache::Pen(Rgb color, int width) {
+    for (const PenEntry& entry : pens_)
+        if (entry.color == color && entry.width == width)
+            return entry.pen;
+    pens_.push_back({color, width, QPen(ToQColor(color), width, Qt::SolidLine, Qt::FlatCap)});
+    return pens_.back().pen;
+}
+
+const QBrush& QtCanvasCache::Brush(Rgb color, BrushStyle style) {
+    for (const BrushEntry& entry : brushes_)
+        if (entry.color == color && entry.style == style)
+            return entry.brush;
+    brushes_.push_back({color, style, QBrush(ToQColor(color), ToQtStyle(style))});
+    return brushes_.back().brush;
+}
+
+void QtCanvasCache::UseFont(const QFont& font) {
+    if (hasFont_ && font == font_)
+        return;
+    font_ = font;
+    hasFont_ = true;
+    texts_.clear();
+    textRowOffset_ = TextCellAscent(font) - QFontMetrics(font).ascent();
+}
+
+const QtCanvasCache::TextEntry& QtCanvasCache::Text(std::string_view text) {
+    for (const TextEntry& entry : texts_)
+        if (entry.text == text)
+            return entry;
+    if (texts_.size() >= kMaxCachedTexts)
+        texts_.clear();
+    QStaticText layout(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    layout.setTextFormat(Qt::PlainText);
+    layout.prepare(QTransform(), font_);
+    const int width = qRound(layout.size().width());
+    texts_.push_back({std::string(text), std::move(layout), width});
+    return texts_.back();
+}
+
+QtCanvas::QtCanvas(QPainter& painter, CanvasState& state, const QFont& font, QtCanvasCache& cache)
+    : painter_(painter), state_(state), cache_(cache) {
+    Setup(font);
+}
+
+QtCanvas::QtCanvas(QPainter& painter, CanvasState& state, const QFont& font)
+    : ownCache_(std::make_unique<QtCanvasCache>()), painter_(painter), state_(state),
+      cache_(*ownCache_) {
+    Setup(font);
+}
+
+QtCanvas::~QtCanvas() {
+    Flush();
+}
+
+void QtCanvas::Setup(const QFont& font) {
+    cache_.UseFont(font);
+    cache_.lineRects_.clear();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.setBrushOrigin(0, 0);
+    painter_.setFont(font);
+}
+
+void QtCanvas::CloseWideEnd() {
+    if (!wideEndOpen_)
+        return;
+    wideEndOpen_ = false;
+    AddBox(wideEnd_.x, wideEnd_.y, wideEnd_.x, wideEnd_.y, wideEndHalf_);
+}
+
+void QtCanvas::Flush() {
+    CloseWideEnd();
+    if (cache_.lineRects_.empty())
+        return;
+    ApplyNoPen();
+    ApplyBrush(state_.penColor, BrushStyle::Solid);
+    painter_.drawRects(cache_.lineRects_.data(), static_cast<int>(cache_.lineRects_.size()));
+    cache_.lineRects_.clear();
+}
+
+void QtCanvas::ApplyPen(Rgb color, int width) {
+    if (painterPen_ == PainterPen::Set && appliedPenColor_ == color && appliedPenWidth_ == width)
+        return;
+    painter_.setPen(cache_.Pen(color, width));
+    painterPen_ = PainterPen::Set;
+    appliedPenColor_ = color;
+    appliedPenWidth_ = width;
+}
+
+void QtCanvas::ApplyNoPen() {
+    if (painterPen_ == PainterPen::None)
+        return;
+    painter_.setPen(Qt::NoPen);
+    painterPen_ = PainterPen::None;
+}
+
+void QtCanvas::ApplyBrush(Rgb color, BrushStyle style) {
+    if (brushApplied_ && appliedBrushStyle_ == style &&
+        (style == BrushStyle::Clear || appliedBrushColor_ == color))
+        return;
+    if (style == BrushStyle::Clear)
+        painter_.setBrush(Qt::NoBrush);
+    else
+        painter_.setBrush(cache_.Brush(color, style));
+    brushApplied_ = true;
+    appliedBrushColor_ = color;
+    appliedBrushStyle_ = style;
+}
+
+int QtCanvas::PenHalfWidth() const {
+    return (std::max(state_.penWidth, 1) - 1) / 2;
+}
+
+void QtCanvas::AddBox(int left, int top, int right, int bottom, int half) {
+    if (right < left || bottom < top)
+        return;
+    cache_.lineRects_.push_back(Box(left, top, right, bottom, half));
+}
+
+void QtCanvas::FillInterior(const QRect& area) {
+    if (!area.isValid())
+        return;
+    if (state_.brushStyle == BrushStyle::Solid)
+        painter_.fillRect(area, ToQColor(state_.brushColor));
+    else if (state_.brushStyle == BrushStyle::DiagCross)
+        painter_.fillRect(area, cache_.Brush(state_.brushColor, BrushStyle::DiagCross));
+}
+
+void QtCanvas::MoveTo(int x, int y) {
+    const Point to{x, y};
+    if (to != state_.position)
+        CloseWideEnd();
+    state_.position = to;
+}
+
+void QtCanvas::LineTo(int x, int y) {
+    const Point to{x, y};
+    const Point from = state_.position;
+    state_.position = to;
+    if (to == from)
+        return; // the end point is never painted, so there is nothing
+    // A wide line that goes on from the last one covers that one's end point with its start.
+    if (wideEndOpen_ && wideEnd_ == from)
+        wideEndOpen_ = false;
+    CloseWideEnd();
+    const int half = PenHalfWidth();
+    ForEachLineRun(from, to, [this, half](Point first, Point last) {
+        AddBox(std::min(first.x, last.x), std::min(first.y, last.y), std::max(first.x, last.x),
+               std::max(first.y, last.y), half);
+    });
+    if (half > 0) {
+        wideEndOpen_ = true;
+        wideEnd_ = to;
+        wideEndHalf_ = half;
+    }
+}
+
+void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    const int left = std::min(x1, x2);
+    const int right = std::max(x1, x2) - 1;
+    const int top = std::min(y1, y2);
+    const int bottom = std::max(y1, y2) - 1;
+    if (right < left || bottom < top)
+        return;
+    // A wider pen is centred on the 1-pixel outline.
+    const int half = PenHalfWidth();
+    if (state_.brushStyle == BrushStyle::Solid && state_.brushColor == state_.penColor) {
+        AddBox(left, top, right, bottom, half);
+        return;
+    }
+    if (state_.brushStyle != BrushStyle::Clear) {
+        Flush(); // the interior goes over what was drawn before, the outline over the interior
+        FillInterior(QRect(QPoint(left + 1, top + 1), QPoint(right - 1, bottom - 1)));
+    }
+    AddBox(left, top, right, top, half);
+    AddBox(left, bottom, right, bottom, half);
+    AddBox(left, top, left, bottom, half);
+    AddBox(right, top, right, bottom, half);
+}
+
+void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    const bool filled = state_.brushStyle != BrushStyle::Clear;
+    if (filled)
+        Flush();
+    const int half = PenHalfWidth();
+    ForEachEllipseRow(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1),
+                      [&](int y, int from, int to, int innerFrom, int innerTo) {
+                          if (innerFrom > innerTo) {
+                              AddBox(from, y, to, y, half);
+                              return;
+                          }
+                          if (filled)
+                              FillInterior(QRect(QPoint(innerFrom, y), QPoint(innerTo, y)));
+                          AddBox(from, y, innerFrom - 1, y, half);
+                          AddBox(innerTo + 1, y, to, y, half);
+                      });
+}
+
+void QtCanvas::TextOut(int x, int y, std::string_view text) {
+    Flush();
+    // Text is painted in the window-text colour, whatever the pen.
+    if (painterPen_ != PainterPen::Set || appliedPenColor_ != kBlack)
+        ApplyPen(kBlack, 1);
+    const QtCanvasCache::TextEntry& entry = cache_.Text(text);
+    painter_.drawStaticText(QPoint(x, y + cache_.textRowOffset_), entry.layout);
+    state_.position = Point{x + entry.width, y};
+}
+
+void QtCanvas::SetPenColor(Rgb color) {
+    if (color == state_.penColor)
+        return;
+    Flush();
+    state_.penColor = color;
+}
+
+void QtCanvas::SetPenWidth(int width) {
+    if (width == state_.penWidth)
+        return;
+    CloseWideEnd();
+    state_.penWidth = width;
+}
+
+void QtCanvas::SetPenStyle(PenStyle style) {
+    state_.penStyle = style;
+}
+
+void QtCanvas::SetBrushColor(Rgb color) {
+    state_.brushColor = color;
+}
+
+void QtCanvas::SetBrushStyle(BrushStyle style) {
+    state_.brushStyle = style;
+}
+
+} // namespace kvantolab

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "plot/canvas.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <QStaticText>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace kvantolab {
+
+// What QtCanvas keeps from one redraw to the next so that a redraw neither allocates nor lays
+// out text again: the pens and brushes made so far, the buffer of pending line pixels and the
+// laid-out texts. The window owns one next to its CanvasState and hands both to every
+// QtCanvas; a cache serves one font at a time and starts over when the font changes.
+class QtCanvasCache {
+public:
+    QtCanvasCache();
+
+private:
+    friend class QtCanvas;
+
+    struct PenEntry {
+        Rgb color;
+        int width;
+        QPen pen;
+    };
+    struct BrushEntry {
+        Rgb color;
+        BrushStyle style;
+        QBrush brush;
+    };
+    struct TextEntry {
+        std::string text;
+        QStaticText layout;
+        int width;
+    };
+
+    const QPen& Pen(Rgb color, int width);
+    const QBrush& Brush(Rgb color, BrushStyle style);
+    const TextEntry& Text(std::string_view text);
+    void UseFont(const QFont& font);
+
+    std::vector<PenEntry> pens_;
+    std::vector<BrushEntry> brushes_;
+    std::vector<TextEntry> texts_;
+    std::vector<QRect> lineRects_; // pending pixels in the pen colour: lines and outlines
+    QFont font_;
+    bool hasFont_ = false;
+    int textRowOffset_ = 0; // from the top of the text cell to where QPainter places the text
+};
+
+// The canvas on a QPainter. Pen, brush and position live in the CanvasState that the window
+// owns, so they carry over from one redraw to the next as on the window's own surface; the
+// painter only sees them when something is painted.
+//
+// Painting is aliased. Lines are rasterised here, not by QPainter: QPainter paints a 1-pixel
+// line between integer points as the half-open range from the smaller to the larger coordinate,
+// so a line drawn right-to-left or upward would paint its end point and leave out its start,
+// and it places the minor coordinate half a pixel off the exact line. Instead each line is split
+// into horizontal and vertical runs of pixels (ForEachLineRun), which are filled as rectangles:
+// exact in every direction, and much cheaper than stroking. A 3-pixel line is the 1-pixel line
+// with its end point, widened to a 3 x 3 square at every pixel. Outlines of rectangles and
+// ellipses are made the same way (ForEachEllipseRow). Everything painted in the pen colour is
+// collected and filled in one call when something else must be painted first or the pen colour
+// changes.
+class QtCanvas final : public Canvas {
+public:
+    QtCanvas(QPainter& painter, CanvasState& state, const QFont& font, QtCanvasCache& cache);
+    // With a cache of its own, for one-off pictures.
+    QtCanvas(QPainter& painter, CanvasState& state, const QFont& font);
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    // Paints the lines collected so far; needed only before painting on the painter directly.
+    void Flush();
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void TextOut(int x, int y, std::string_view text) override;
+
+    void SetPenColor(Rgb color) override;
+    void SetPenWidth(int width) override;
+    void SetPenStyle(PenStyle style) override;
+    void SetBrushColor(Rgb color) override;
+    void SetBrushStyle(BrushStyle style) override;
+
+private:
+    void Setup(const QFont& font);
+    void CloseWideEnd();
+    void ApplyPen(Rgb color, int width);
+    void ApplyNoPen();
+    void ApplyBrush(Rgb color, BrushStyle style);
+    int PenHalfWidth() const;
+    // Adds the pixels from (left, top) to (right, bottom), widened by `half`, to the pending
+    // pixels in the pen colour.
+    void AddBox(int left, int top, int right, int bottom, int half);
+    // Paints an area with the brush at once.
+    void FillInterior(const QRect& area);
+
+    std::unique_ptr<QtCanvasCache> ownCache_;
+    QPainter& painter_;
+    CanvasState& state_;
+    QtCanvasCache& cache_;
+    // The end point of the last wide line, painted only if the next line does not go on from it.
+    bool wideEndOpen_ = false;
+    Point wideEnd_;
+    int wideEndHalf_ = 0;
+    // What the painter holds now; nothing is assumed about a fresh painter.
+    enum class PainterPen { Unknown, None, Set };
+    PainterPen painterPen_ = PainterPen::Unknown;
+    Rgb appliedPenColor_{};
+    int appliedPenWidth_ = 0;
+    bool brushApplied_ = false;
+    Rgb appliedBrushColor_{};
+    BrushStyle appliedBrushStyle_ = BrushStyle::Solid;
+};
+
+} // namespace kvantolab

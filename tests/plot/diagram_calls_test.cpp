@@ -1,0 +1,238 @@
+// The order of the stages of a redraw and the pen and brush it leaves, checked on the calls
+// that reach the canvas.
+
+#include "model/admissible_values.h"
+#include "model/converter.h"
+#include "plot/diagram.h"
+#include "plot/mappings.h"
+#include "plot/stages.h"
+#include "tests/plot/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace kvantolab {
+namespace {
+
+using test::RecordingCanvas;
+using Op = RecordingCanvas::Op;
+using Call = RecordingCanvas::Call;
+
+constexpr GridSwitches kBothGrids{true, true};
+constexpr GridSwitches kNoGrids{false, false};
+
+class DiagramCallsTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetModelDefaults(model); }
+    std::vector<Call> Draw(std::uint8_t selection, GridSwitches grids) {
+        RecordingCanvas canvas(state);
+        DrawDiagram(canvas, model, selection, grids);
+        return canvas.calls;
+    }
+    // Signal beyond both limits: U max 5 V against |Us| = 10 V.
+    void OverdriveBothWays() { model.Umax = 5; }
+
+    TSignalModel model;
+    CanvasState state;
+};
+
+bool IsLine(const Call& c, Rgb color) {
+    return c.op == Op::LineTo && c.state.penColor == color;
+}
+bool IsHorizontalGridLine(const Call& c) {
+    return IsLine(c, kSilver) && c.x2 == 60 && c.x1 == 760 && c.y1 == c.y2;
+}
+bool IsTmaxLine(const Call& c) {
+    return c.op == Op::LineTo && c.x2 == 760 && c.y2 == 25 && c.x1 == 760 && c.y1 == 550;
+}
+
+template <typename Pred> std::ptrdiff_t FirstIndex(const std::vector<Call>& calls, Pred pred) {
+    return std::find_if(calls.begin(), calls.end(), pred) - calls.begin();
+}
+template <typename Pred> std::ptrdiff_t LastIndex(const std::vector<Call>& calls, Pred pred) {
+    const auto it = std::find_if(calls.rbegin(), calls.rend(), pred);
+    return static_cast<std::ptrdiff_t>(calls.size()) - 1 - (it - calls.rbegin());
+}
+
+TEST_F(DiagramCallsTest, FrameStagesRunInOrder) {
+    OverdriveBothWays();
+    const std::vector<Call> calls = Draw(0, kBothGrids);
+    ASSERT_FALSE(calls.empty());
+
+    const Call& background = calls.front();
+    EXPECT_EQ(background.op, Op::Rectangle);
+    EXPECT_EQ(background.x1, 0);
+    EXPECT_EQ(background.y1, 0);
+    EXPECT_EQ(background.x2, 820);
+    EXPECT_EQ(background.y2, 595);
+    EXPECT_EQ(background.state.brushColor, kWhite);
+    EXPECT_EQ(background.state.brushStyle, BrushStyle::Solid);
+    EXPECT_EQ(background.state.penColor, kWhite);
+
+    auto sampleGridLine = [](const Call& c) {
+        return IsLine(c, kSilver) && c.x1 == c.x2 && c.y2 == 535 && c.y1 == 35;
+    };
+    auto hatch = [](const Call& c) {
+        return c.op == Op::Rectangle && c.state.brushStyle == BrushStyle::DiagCross;
+    };
+    auto text = [](const Call& c) { return c.op == Op::TextOut; };
+
+    const auto lastLevel = LastIndex(calls, IsHorizontalGridLine);
+    const auto firstSample = FirstIndex(calls, sampleGridLine);
+    const auto lastSample = LastIndex(calls, sampleGridLine);
+    const auto firstHatch = FirstIndex(calls, hatch);
+    const auto lastHatch = LastIndex(calls, hatch);
+    const auto firstText = FirstIndex(calls, text);
+    const auto tmaxLine = FirstIndex(calls, IsTmaxLine);
+    EXPECT_LT(lastLevel, firstSample);
+    EXPECT_LT(lastSample, firstHatch);
+    EXPECT_EQ(lastHatch - firstHatch, 1); // both bands
+    EXPECT_LT(lastHatch, firstText);
+    EXPECT_LT(firstText, tmaxLine);
+    EXPECT_EQ(tmaxLine, static_cast<std::ptrdiff_t>(calls.size()) - 1); // no view selected
+}
+
+TEST_F(DiagramCallsTest, ViewsFollowTheFrameInBitOrder) {
+    const std::vector<Call> calls = Draw(kAllViews, kBothGrids);
+    const auto tmaxLine = FirstIndex(calls, IsTmaxLine);
+    ASSERT_LT(tmaxLine, static_cast<std::ptrdiff_t>(calls.size()));
+
+    // Each view paints in its own colour; a silver underlay belongs to the view after it.
+    const std::vector<Rgb> viewColours{kLime, kBlue, kRed, kGreen, kFuchsia, kMaroon};
+    std::vector<int> rank;
+    int underlays = 0;
+    bool inUnderlay = false;
+    for (std::size_t i = tmaxLine + 1; i < calls.size(); ++i) {
+        const Call& c = calls[i];
+        if (c.op == Op::MoveTo)
+            continue;
+        if (c.state.penColor == kSilver) {
+            underlays += inUnderlay ? 0 : 1;
+            inUnderlay = true;
+            continue;
+        }
+        inUnderlay = false;
+        const auto it = std::find(viewColours.begin(), viewColours.end(), c.state.penColor);
+        ASSERT_NE(it, viewColours.end()) << "call " << i;
+        rank.push_back(static_cast<int>(it - viewColours.begin()));
+    }
+    EXPECT_TRUE(std::is_sorted(rank.begin(), rank.end()));
+    EXPECT_EQ(std::set<int>(rank.begin(), rank.end()).size(), viewColours.size());
+    EXPECT_EQ(underlays, 3); // under views 2, 4 and 8
+}
+
+struct LeftState {
+    const char* name;
+    std::uint8_t selection;
+    bool overdriven;
+    Rgb brush;
+    Rgb pen;
+    int penWidth;
+};
+
+class StateLeftByRedrawTest : public DiagramCallsTest,
+                              public ::testing::WithParamInterface<LeftState> {};
+
+TEST_P(StateLeftByRedrawTest, PenAndBrush) {
+    const LeftState& expected = GetParam();
+    if (expected.overdriven)
+        OverdriveBothWays();
+    Draw(expected.selection, kBothGrids);
+    ASSERT_EQ(model.Overdriven, expected.overdriven);
+    EXPECT_EQ(state.brushColor, expected.brush);
+    EXPECT_EQ(state.brushStyle, BrushStyle::Clear);
+    EXPECT_EQ(state.penColor, expected.pen);
+    EXPECT_EQ(state.penWidth, expected.penWidth);
+    EXPECT_EQ(state.penStyle, PenStyle::Solid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Redraws, StateLeftByRedrawTest,
+    ::testing::Values(LeftState{"NoView", 0, false, kWhite, kBlack, 1},
+                      LeftState{"NoViewOverdriven", 0, true, kOrange, kBlack, 1},
+                      LeftState{"Curve", kShowCurve, false, kWhite, kLime, 3},
+                      LeftState{"Staircase", kShowStaircase, false, kWhite, kBlack, 3},
+                      LeftState{"Samples", kShowSamples, false, kRed, kRed, 1},
+                      LeftState{"Quantised", kShowQuantised, false, kWhite, kGreen, 1},
+                      LeftState{"QuantisedOverdriven", kShowQuantised, true, kOrange, kGreen, 1},
+                      LeftState{"SamplesAndQuantisedOverdriven", kShowSamples | kShowQuantised,
+                                true, kRed, kGreen, 1},
+                      LeftState{"ErrorStaircase", kShowErrorStaircase, false, kWhite, kFuchsia, 3},
+                      LeftState{"SignalError", kShowSignalError, false, kWhite, kMaroon, 3},
+                      LeftState{"AllViews", kAllViews, true, kRed, kMaroon, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiagramCallsTest, NextRedrawStartsWithWhatTheLastOneLeft) {
+    Draw(kShowSamples | kShowErrorStaircase, kNoGrids);
+    RecordingCanvas canvas(state);
+    Redraw(canvas, model, kNoGrids);
+    ASSERT_FALSE(canvas.calls.empty());
+    // The background is painted with the pen width the last redraw left.
+    const CanvasState& atBackground = canvas.calls.front().state;
+    EXPECT_EQ(atBackground.penWidth, 3);
+    EXPECT_EQ(atBackground.penColor, kWhite);
+    EXPECT_EQ(atBackground.brushColor, kWhite);
+    EXPECT_EQ(atBackground.brushStyle, BrushStyle::Solid);
+}
+
+TEST_F(DiagramCallsTest, RedrawUsesTheModelsSelection) {
+    model.Selection = kShowSignalError;
+    RecordingCanvas canvas(state);
+    Redraw(canvas, model, kNoGrids);
+    EXPECT_TRUE(IsLine(canvas.calls.back(), kMaroon));
+}
+
+TEST_F(DiagramCallsTest, LevelGridLineCountPerResolution) {
+    for (bool bipolar : {true, false}) {
+        for (const Resolution& r : kResolutions) {
+            model.Bipolar = bipolar;
+            ApplyBitCount(model, r.bits);
+            const std::vector<Call> calls = Draw(0, kBothGrids);
+            const auto lines = std::count_if(calls.begin(), calls.end(), IsHorizontalGridLine);
+            std::int64_t expected = 0;
+            if (r.bits <= kMaxBitsWithLevelGrid)
+                expected = bipolar ? r.levels : r.levels - 1;
+            EXPECT_EQ(lines, expected) << int(r.bits) << " bits, bipolar " << bipolar;
+        }
+    }
+}
+
+TEST_F(DiagramCallsTest, LevelGridAboveSixBitsLeavesThePenAlone) {
+    ApplyBitCount(model, 7);
+    state.penColor = kBlue;
+    state.penWidth = 3;
+    RecordingCanvas canvas(state);
+    DrawLevelGrid(canvas, model);
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_EQ(state.penColor, kBlue);
+    EXPECT_EQ(state.penWidth, 3);
+}
+
+TEST_F(DiagramCallsTest, SwitchedOffGridsDrawNoSilverLines) {
+    const std::vector<Call> calls = Draw(0, kNoGrids);
+    EXPECT_EQ(
+        std::count_if(calls.begin(), calls.end(), [](const Call& c) { return IsLine(c, kSilver); }),
+        0);
+}
+
+TEST_F(DiagramCallsTest, ErrorTracesStartWithOnePixelSegmentFromTheZeroRow) {
+    model.Uo = 0.75L; // first error 0.75 V in both error views
+    const std::vector<Call> calls = Draw(kShowErrorStaircase | kShowSignalError, kNoGrids);
+    for (Rgb colour : {kFuchsia, kMaroon}) {
+        const auto first = FirstIndex(calls, [&](const Call& c) { return IsLine(c, colour); });
+        ASSERT_LT(first, static_cast<std::ptrdiff_t>(calls.size()));
+        const Call& segment = calls[first];
+        EXPECT_EQ(segment.state.penWidth, 1);
+        EXPECT_EQ(segment.x2, 60);
+        EXPECT_EQ(segment.y2, 302);
+        EXPECT_EQ(segment.x1, 60);
+        EXPECT_EQ(segment.y1, ValueToY(model, 0.75L));
+        EXPECT_EQ(calls[first + 1].state.penWidth, 3);
+    }
+}
+
+} // namespace
+} // namespace kvantolab

@@ -1,0 +1,475 @@
+// The diagram as it comes out in pixels: rendered through the Qt canvas into an image of the
+// window's drawing area.
+
+#include "model/admissible_values.h"
+#include "model/converter.h"
+#include "plot/diagram.h"
+#include "plot/mappings.h"
+#include "plot/qt_canvas.h"
+#include "plot/stages.h"
+#include "tests/plot/picture.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace kvantolab {
+namespace {
+
+using test::DarkPixels;
+using test::PixelsOf;
+
+constexpr GridSwitches kBothGrids{true, true};
+constexpr GridSwitches kNoGrids{false, false};
+
+class DiagramPictureTest : public ::testing::Test {
+protected:
+    DiagramPictureTest() : image(820, 595, QImage::Format_RGB32) {
+        image.fill(Qt::white);
+        SetModelDefaults(model);
+    }
+    void Draw(std::uint8_t selection, GridSwitches grids = kNoGrids) {
+        QPainter painter(&image);
+        QtCanvas canvas(painter, state, test::WindowFont());
+        DrawDiagram(canvas, model, selection, grids);
+    }
+    // One stage alone on the white image, after the model has been computed.
+    void PaintStage(const std::function<void(Canvas&, const TSignalModel&)>& stage) {
+        PrepareDiagram(model);
+        QPainter painter(&image);
+        QtCanvas canvas(painter, state, test::WindowFont());
+        stage(canvas, model);
+    }
+    Rgb At(int x, int y) const { return test::PixelAt(image, x, y); }
+    void UseTimeRangeItem(int item) { model.Tmax = TmaxOfTimeRangeItem(item); }
+
+    TSignalModel model;
+    CanvasState state;
+    QImage image;
+};
+
+// --- Grids ---------------------------------------------------------------------------------
+
+struct LevelGridCase {
+    const char* name;
+    bool bipolar;
+    std::uint8_t bits;
+    std::set<int> rows;
+};
+
+class LevelGridTest : public DiagramPictureTest,
+                      public ::testing::WithParamInterface<LevelGridCase> {};
+
+TEST_P(LevelGridTest, LinesAtThePossibleValues) {
+    const LevelGridCase& c = GetParam();
+    ApplyBitCount(model, c.bits);
+    ApplyPolarity(model, c.bipolar);
+    PaintStage(DrawLevelGrid);
+    std::set<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        if (At(400, y) == kSilver)
+            rows.insert(y);
+    EXPECT_EQ(rows, c.rows);
+    for (int y : c.rows) {
+        EXPECT_EQ(PixelsOf(image, kSilver, 60, y, 759, y), 700) << y;
+        EXPECT_EQ(At(59, y), kWhite) << y;
+        EXPECT_EQ(At(760, y), kWhite) << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, LevelGridTest,
+                         ::testing::Values(LevelGridCase{"Default",
+                                                         true,
+                                                         4,
+                                                         {535, 502, 468, 435, 402, 368, 335, 302,
+                                                          268, 235, 202, 168, 135, 102, 68, 35}},
+                                           LevelGridCase{"Unipolar",
+                                                         false,
+                                                         4,
+                                                         {502, 468, 435, 402, 368, 335, 302, 268,
+                                                          235, 202, 168, 135, 102, 68, 35}},
+                                           LevelGridCase{"TwoBits", true, 2, {535, 368, 202, 35}},
+                                           LevelGridCase{
+                                               "TwoBitsUnipolar", false, 2, {368, 202, 35}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiagramPictureTest, NoLevelGridAboveSixBits) {
+    for (auto choose : {std::function<void()>([&] { ApplyBitCount(model, 7); }),
+                        std::function<void()>([&] { ApplyLevelCount(model, 1024); })}) {
+        choose();
+        image.fill(Qt::white);
+        Draw(0, GridSwitches{true, false});
+        EXPECT_EQ(PixelsOf(image, kSilver), 0) << int(model.Nbit) << " bits";
+    }
+}
+
+struct SampleGridCase {
+    const char* name;
+    int item;
+    int count;
+    std::vector<int> firstColumns;
+    int spacing; // when the columns are evenly spaced
+};
+
+class SampleGridTest : public DiagramPictureTest,
+                       public ::testing::WithParamInterface<SampleGridCase> {};
+
+TEST_P(SampleGridTest, LinesAtTheSamplingInstants) {
+    const SampleGridCase& c = GetParam();
+    UseTimeRangeItem(c.item);
+    PaintStage(DrawSampleGrid);
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        if (At(x, 300) == kSilver)
+            columns.push_back(x);
+    ASSERT_EQ(static_cast<int>(columns.size()), c.count);
+    EXPECT_EQ(columns.back(), 760);
+    for (std::size_t i = 0; i < c.firstColumns.size(); ++i)
+        EXPECT_EQ(columns[i], c.firstColumns[i]) << i;
+    for (std::size_t i = 0; c.spacing > 0 && i < columns.size(); ++i)
+        EXPECT_EQ(columns[i], 60 + c.spacing * static_cast<int>(i)) << i;
+    for (int x : columns) {
+        EXPECT_EQ(PixelsOf(image, kSilver, x, 36, x, 535), 500) << x;
+        EXPECT_EQ(At(x, 35), kWhite) << x;
+        EXPECT_EQ(At(x, 536), kWhite) << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TimeRanges, SampleGridTest,
+    ::testing::Values(SampleGridCase{"HalfMillisecond", 0, 6, {60, 200, 340, 480, 620, 760}, 140},
+                      SampleGridCase{
+                          "FourMilliseconds", 4, 41, {60, 78, 95, 113, 130, 148, 165, 183}, 0},
+                      SampleGridCase{"Default", 5, 51, {}, 14},
+                      SampleGridCase{"TenMilliseconds", 10, 101, {}, 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Frame ---------------------------------------------------------------------------------
+
+TEST_F(DiagramPictureTest, DefaultFrame) {
+    Draw(0, kBothGrids);
+    // Time axis in the zero row, ending in the tip of its arrow.
+    EXPECT_EQ(PixelsOf(image, kBlack, 50, 302, 780, 302), 731);
+    EXPECT_EQ(At(49, 302), kWhite);
+    EXPECT_EQ(At(781, 302), kWhite);
+    // U min and U max ticks; the level grid shows past their ends.
+    for (int y : {535, 35}) {
+        EXPECT_EQ(PixelsOf(image, kBlack, 50, y, 69, y), 20) << y;
+        EXPECT_EQ(At(49, y), kWhite) << y;
+        EXPECT_EQ(At(70, y), kSilver) << y;
+    }
+    // Voltage axis from 10 rows below U min up to its arrow tip in row 5.
+    EXPECT_EQ(PixelsOf(image, kBlack, 60, 5, 60, 545), 541);
+    EXPECT_EQ(At(60, 4), kWhite);
+    EXPECT_EQ(At(60, 546), kWhite);
+    // Arrow heads: from the tip, without their far end.
+    for (auto [x, y, on] : std::vector<std::tuple<int, int, bool>>{{779, 301, true},
+                                                                   {775, 297, true},
+                                                                   {774, 296, false},
+                                                                   {779, 303, true},
+                                                                   {775, 307, true},
+                                                                   {774, 308, false},
+                                                                   {59, 6, true},
+                                                                   {55, 10, true},
+                                                                   {54, 11, false},
+                                                                   {61, 6, true},
+                                                                   {65, 10, true},
+                                                                   {66, 11, false}})
+        EXPECT_EQ(At(x, y), on ? kBlack : kWhite) << x << ", " << y;
+    // t max line.
+    EXPECT_EQ(PixelsOf(image, kBlack, 760, 25, 760, 549), 525);
+    EXPECT_EQ(At(760, 24), kWhite);
+    EXPECT_EQ(At(760, 550), kWhite);
+}
+
+TEST_F(DiagramPictureTest, ScaleTextsSitOnTheirLines) {
+    Draw(0, kBothGrids);
+    // The cells of U max, 0 and U min, each from 6 rows above its line to 6 below.
+    for (int row : {35, 302, 535})
+        EXPECT_GT(DarkPixels(image, 10, row - 6, 49, row + 6), 10) << row;
+    EXPECT_EQ(DarkPixels(image, 0, 0, 49, 28), 0);
+    EXPECT_EQ(DarkPixels(image, 0, 42, 49, 295), 0);
+    EXPECT_EQ(DarkPixels(image, 0, 309, 49, 528), 0);
+    EXPECT_EQ(DarkPixels(image, 0, 542, 49, 594), 0);
+    // "Zeit" right of the arrow, 8 rows above the axis.
+    EXPECT_GT(DarkPixels(image, 790, 294, 819, 306), 10);
+    EXPECT_EQ(DarkPixels(image, 785, 0, 819, 293), 0);
+    EXPECT_EQ(DarkPixels(image, 785, 307, 819, 594), 0);
+}
+
+TEST_F(DiagramPictureTest, UnipolarTimeAxisLiesOnTheUminTick) {
+    ApplyPolarity(model, false);
+    Draw(0, kBothGrids);
+    EXPECT_EQ(PixelsOf(image, kBlack, 50, 535, 780, 535), 731);
+    EXPECT_EQ(At(400, 302), kSilver); // a level line, no axis
+    EXPECT_EQ(DarkPixels(image, 0, 296, 49, 308), 0);
+    EXPECT_GT(DarkPixels(image, 10, 529, 49, 541), 10);
+}
+
+// --- Overdrive marking ---------------------------------------------------------------------
+
+struct OverdriveCase {
+    const char* name;
+    std::function<void(TSignalModel&)> setUp;
+    bool above;
+    bool below;
+};
+
+class OverdriveMarkingTest : public DiagramPictureTest,
+                             public ::testing::WithParamInterface<OverdriveCase> {};
+
+TEST_P(OverdriveMarkingTest, HatchedBands) {
+    const OverdriveCase& c = GetParam();
+    c.setUp(model);
+    Draw(0, kBothGrids);
+    EXPECT_EQ(model.Overdriven, c.above || c.below);
+    if (c.above) {
+        // Outline from row 0 down to the U max row; hatch lines with gaps between them.
+        EXPECT_EQ(PixelsOf(image, kOrange, 61, 0, 759, 0), 699);
+        EXPECT_EQ(PixelsOf(image, kOrange, 70, 35, 759, 35), 690);
+        EXPECT_EQ(PixelsOf(image, kOrange, 759, 0, 759, 35), 36);
+        EXPECT_GT(PixelsOf(image, kOrange, 61, 1, 758, 34), 698 * 34 / 8);
+        EXPECT_GT(PixelsOf(image, kWhite, 61, 1, 758, 34), 698 * 34 / 2);
+        EXPECT_EQ(PixelsOf(image, kOrange, 760, 0, 819, 36), 0);
+    } else {
+        EXPECT_EQ(PixelsOf(image, kOrange, 0, 0, 819, 35), 0);
+    }
+    if (c.below) {
+        EXPECT_EQ(PixelsOf(image, kOrange, 61, 574, 759, 574), 699);
+        EXPECT_EQ(PixelsOf(image, kOrange, 759, 536, 759, 574), 39);
+        EXPECT_GT(PixelsOf(image, kOrange, 61, 536, 758, 573), 698 * 38 / 8);
+        EXPECT_GT(PixelsOf(image, kWhite, 61, 536, 758, 573), 698 * 38 / 2);
+        EXPECT_EQ(At(400, 575), kWhite);
+    } else {
+        EXPECT_EQ(PixelsOf(image, kOrange, 0, 535, 819, 594), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, OverdriveMarkingTest,
+    ::testing::Values(OverdriveCase{"AboveOnly", [](TSignalModel& m) { m.Uo = 5; }, true, false},
+                      OverdriveCase{"BelowOnly", [](TSignalModel& m) { m.Uo = -5; }, false, true},
+                      OverdriveCase{"Both", [](TSignalModel& m) { m.Umax = 5; }, true, true},
+                      OverdriveCase{"UnipolarNegativeHalfWaves",
+                                    [](TSignalModel& m) { ApplyPolarity(m, false); }, false, true},
+                      // SigMax exceeds U max, but not within the 0.5 ms shown.
+                      OverdriveCase{"ShownStretchInRange",
+                                    [](TSignalModel& m) {
+                                        m.Freq = 100;
+                                        m.Tmax = TmaxOfTimeRangeItem(0);
+                                        m.Umax = 5;
+                                    },
+                                    false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Views ---------------------------------------------------------------------------------
+
+TEST_F(DiagramPictureTest, EmptySelectionDrawsNoView) {
+    Draw(0, kBothGrids);
+    for (Rgb colour : {kLime, kBlue, kRed, kGreen, kFuchsia, kMaroon})
+        EXPECT_EQ(PixelsOf(image, colour), 0);
+}
+
+TEST_F(DiagramPictureTest, ContinuousSignalInLime) {
+    Draw(kShowCurve, kBothGrids);
+    for (int k = 0; k < 700; ++k)
+        EXPECT_EQ(At(60 + k, ValueToY(model, model.Curve[k])), kLime) << k;
+}
+
+TEST_F(DiagramPictureTest, SilverUnderlayLiesOnTheCurve) {
+    Draw(kShowCurve | kShowStaircase);
+    EXPECT_GT(PixelsOf(image, kLime), 700);
+    int onUnderlay = 0;
+    for (int k = 0; k < 700; ++k) {
+        const int y = ValueToY(model, model.Curve[k]);
+        if (At(60 + k, y) == kSilver)
+            ++onUnderlay;
+        else
+            EXPECT_EQ(At(60 + k, y), kBlue) << k; // only the staircase covers it
+    }
+    EXPECT_GT(onUnderlay, 350);
+}
+
+class StepColumnsTest : public DiagramPictureTest {
+protected:
+    // At 4 ms the staircase steps and the bars of samples 7 and 19 lie one column apart; at
+    // 1 kHz the quantised value changes at both.
+    void SetUp() override {
+        UseTimeRangeItem(4);
+        model.Freq = 1000;
+    }
+    // Checks the vertical part of a 3-pixel step between two rows in column x.
+    void ExpectStep(int x, int fromRow, int toRow, Rgb colour) {
+        const int mid = (fromRow + toRow) / 2;
+        EXPECT_EQ(At(x - 1, mid), colour) << x;
+        EXPECT_EQ(At(x, mid), colour) << x;
+        EXPECT_EQ(At(x + 1, mid), colour) << x;
+        EXPECT_NE(At(x - 2, mid), colour) << x;
+        EXPECT_NE(At(x + 2, mid), colour) << x;
+    }
+};
+
+TEST_F(StepColumnsTest, ValueDiscreteStaircaseStepsAtStepColumns) {
+    Draw(kShowStaircase);
+    ASSERT_NE(model.Quantised[6], model.Quantised[7]);
+    ASSERT_NE(model.Quantised[18], model.Quantised[19]);
+    for (int i = 1; i <= model.SampleCount; ++i) {
+        const int from = ValueToY(model, model.Quantised[i - 1]);
+        const int to = ValueToY(model, model.Quantised[i]);
+        EXPECT_EQ(At((StepX(model, i - 1) + StepX(model, i)) / 2, from), kBlue) << i;
+        if (std::abs(to - from) >= 4)
+            ExpectStep(StepX(model, i), from, to, kBlue);
+    }
+    ExpectStep(182, ValueToY(model, model.Quantised[6]), ValueToY(model, model.Quantised[7]),
+               kBlue);
+    ExpectStep(393, ValueToY(model, model.Quantised[18]), ValueToY(model, model.Quantised[19]),
+               kBlue);
+}
+
+TEST_F(StepColumnsTest, ErrorStaircaseStepsAtSampleColumns) {
+    Draw(kShowErrorStaircase);
+    int steps = 0;
+    for (int i = 1; i <= model.SampleCount; ++i) {
+        const int from = ValueToY(model, model.SampleError[i - 1]);
+        const int to = ValueToY(model, model.SampleError[i]);
+        EXPECT_EQ(At((SampleX(model, i - 1) + SampleX(model, i)) / 2, from), kFuchsia) << i;
+        if (std::abs(to - from) >= 4) {
+            ExpectStep(SampleX(model, i), from, to, kFuchsia);
+            ++steps;
+        }
+    }
+    EXPECT_GT(steps, 10);
+}
+
+TEST_F(DiagramPictureTest, TimeDiscreteSamplesAsRedBarsAndSquares) {
+    Draw(kShowSamples, kBothGrids);
+    const int zeroY = ZeroY(model);
+    for (int i = 0; i <= model.SampleCount; ++i) {
+        const int x = SampleX(model, i);
+        const int y = ValueToY(model, model.Samples[i]);
+        EXPECT_EQ(PixelsOf(image, kRed, x - 2, y - 2, x + 2, y + 2), 25) << i;
+        if (std::abs(y - zeroY) > 6) {
+            const int mid = (y + zeroY) / 2;
+            EXPECT_EQ(At(x - 1, mid), kRed) << i;
+            EXPECT_EQ(At(x + 1, mid), kRed) << i;
+            EXPECT_NE(At(x, mid), kRed) << i;
+            EXPECT_NE(At(x - 2, mid), kRed) << i;
+            EXPECT_NE(At(x + 2, mid), kRed) << i;
+        }
+    }
+    // Sample 0 lies in the zero row: its bars have no length, only the square shows.
+    EXPECT_EQ(ValueToY(model, model.Samples[0]), zeroY);
+    EXPECT_EQ(PixelsOf(image, kRed, 55, 0, 65, zeroY - 3), 0);
+    EXPECT_EQ(PixelsOf(image, kRed, 55, zeroY + 3, 65, 594), 0);
+}
+
+TEST_F(DiagramPictureTest, QuantisedSamplesAsGreenBarsAndCircles) {
+    Draw(kShowQuantised, kBothGrids);
+    const int zeroY = ZeroY(model);
+    for (int i = 0; i <= model.SampleCount; ++i) {
+        const int x = SampleX(model, i);
+        const int y = ValueToY(model, model.Quantised[i]);
+        EXPECT_EQ(At(x - 3, y), kGreen) << i;
+        EXPECT_EQ(At(x + 3, y), kGreen) << i;
+        EXPECT_EQ(At(x, y - 3), kGreen) << i;
+        EXPECT_EQ(At(x, y + 3), kGreen) << i;
+        EXPECT_NE(At(x, y), kGreen) << i;
+        // Nothing green beyond the circle on the side away from the bars.
+        const int beyond = y <= zeroY ? y - 4 : y + 4;
+        EXPECT_EQ(PixelsOf(image, kGreen, x - 4, beyond, x + 4, beyond), 0) << i;
+        if (std::abs(y - zeroY) > 8) {
+            const int mid = (y + zeroY) / 2;
+            EXPECT_EQ(At(x - 2, mid), kGreen) << i;
+            EXPECT_EQ(At(x + 2, mid), kGreen) << i;
+            EXPECT_NE(At(x - 1, mid), kGreen) << i;
+            EXPECT_NE(At(x + 1, mid), kGreen) << i;
+        }
+    }
+}
+
+TEST_F(DiagramPictureTest, SamplesInsideQuantisedMarkers) {
+    Draw(kShowSamples | kShowQuantised);
+    for (int i = 0; i <= model.SampleCount; ++i) {
+        const int x = SampleX(model, i);
+        const int y = ValueToY(model, model.Samples[i]);
+        const int q = ValueToY(model, model.Quantised[i]);
+        // The red square shows between the green bars, though the silver underlay of view 8
+        // and the green circle may cross it; nothing red lies beside the green circle.
+        EXPECT_GE(PixelsOf(image, kRed, x - 1, y - 2, x + 1, y + 2), 5) << i;
+        EXPECT_EQ(PixelsOf(image, kRed, x - 6, y - 2, x - 3, y + 2), 0) << i;
+        EXPECT_EQ(PixelsOf(image, kRed, x + 3, y - 2, x + 6, y + 2), 0) << i;
+        EXPECT_EQ(At(x - 3, q), kGreen) << i;
+        EXPECT_EQ(At(x + 3, q), kGreen) << i;
+    }
+}
+
+struct ErrorTraceCase {
+    const char* name;
+    std::uint8_t selection;
+    Rgb colour;
+};
+
+class ErrorTraceTest : public DiagramPictureTest,
+                       public ::testing::WithParamInterface<ErrorTraceCase> {};
+
+TEST_P(ErrorTraceTest, StartsWithOnePixelSegmentInColumn60) {
+    const ErrorTraceCase& c = GetParam();
+    model.Uo = 0.75L; // the first sample errs by 0.75 V: rows 302 up to 286
+    Draw(c.selection, kBothGrids);
+    ASSERT_EQ(ValueToY(model, 0.75L), 285);
+    for (int y = 288; y <= 302; ++y) {
+        EXPECT_EQ(At(60, y), c.colour) << y;
+        EXPECT_NE(At(59, y), c.colour) << y;
+        EXPECT_NE(At(61, y), c.colour) << y;
+    }
+    EXPECT_NE(At(60, 303), c.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, ErrorTraceTest,
+    ::testing::Values(ErrorTraceCase{"ErrorStaircase", kShowErrorStaircase, kFuchsia},
+                      ErrorTraceCase{"SignalError", kShowSignalError, kMaroon}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiagramPictureTest, SignalErrorInMaroon) {
+    Draw(kShowSignalError, kBothGrids);
+    for (int k = 1; k < 700; ++k)
+        EXPECT_EQ(At(60 + k, ValueToY(model, model.CurveError[k])), kMaroon) << k;
+}
+
+// --- State carried between redraws -----------------------------------------------------------
+
+TEST_F(DiagramPictureTest, RedrawLeavesItsStateForTheNext) {
+    model.Uo = 5; // overdriven
+    Draw(kShowSamples | kShowSignalError, kBothGrids);
+    EXPECT_EQ(state.brushColor, kRed);
+    EXPECT_EQ(state.brushStyle, BrushStyle::Clear);
+    EXPECT_EQ(state.penColor, kMaroon);
+    EXPECT_EQ(state.penWidth, 3);
+
+    // A new canvas on the same state paints with what the redraw left.
+    QImage next(100, 100, QImage::Format_RGB32);
+    next.fill(QColor(0, 0, 255));
+    {
+        QPainter painter(&next);
+        QtCanvas canvas(painter, state, test::WindowFont());
+        canvas.Rectangle(20, 20, 60, 60);
+    }
+    EXPECT_EQ(test::PixelAt(next, 19, 40), kMaroon); // 3-pixel outline
+    EXPECT_EQ(test::PixelAt(next, 21, 40), kMaroon);
+    EXPECT_EQ(test::PixelAt(next, 40, 40), kBlue); // clear brush
+
+    // Whatever it starts with, a redraw paints the same picture.
+    const QImage first = image;
+    image.fill(Qt::black);
+    Draw(kShowSamples | kShowSignalError, kBothGrids);
+    EXPECT_TRUE(image == first);
+}
+
+} // namespace
+} // namespace kvantolab
