@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QString>
 
@@ -26,16 +27,30 @@ QColor ToQColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
-Qt::BrushStyle ToQtStyle(BrushStyle style) {
+// The diagonal cross hatch as an 8 x 8 tile, transparent between its lines, anchored at the
+// top-left corner of the surface. A tile made once keeps QPainter from building a new pattern
+// image every time the brush is used.
+QBrush HatchBrush(Rgb color) {
+    constexpr int kTile = 8;
+    QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    for (int i = 0; i < kTile; ++i) {
+        tile.setPixel(i, i, ToQColor(color).rgba());
+        tile.setPixel(kTile - 1 - i, i, ToQColor(color).rgba());
+    }
+    return QBrush(tile);
+}
+
+QBrush MakeBrush(Rgb color, BrushStyle style) {
     switch (style) {
     case BrushStyle::Solid:
-        return Qt::SolidPattern;
+        return QBrush(ToQColor(color));
     case BrushStyle::DiagCross:
-        return Qt::DiagCrossPattern;
+        return HatchBrush(color);
     case BrushStyle::Clear:
         break;
     }
-    return Qt::NoBrush;
+    return QBrush(Qt::NoBrush);
 }
 
 // Pixels from (left, top) to (right, bottom), both included, widened by `half` on every side.
@@ -45,23 +60,15 @@ QRect Box(int left, int top, int right, int bottom, int half) {
 
 } // namespace
 
-QtCanvasCache::QtCanvasCache() {
+QtCanvasCache::QtCanvasCache() : textPen_(ToQColor(kBlack)) {
     lineRects_.reserve(kLineRectReserve);
-}
-
-const QPen& QtCanvasCache::Pen(Rgb color, int width) {
-    for (const PenEntry& entry : pens_)
-        if (entry.color == color && entry.width == width)
-            return entry.pen;
-    pens_.push_back({color, width, QPen(ToQColor(color), width, Qt::SolidLine, Qt::FlatCap)});
-    return pens_.back().pen;
 }
 
 const QBrush& QtCanvasCache::Brush(Rgb color, BrushStyle style) {
     for (const BrushEntry& entry : brushes_)
         if (entry.color == color && entry.style == style)
             return entry.brush;
-    brushes_.push_back({color, style, QBrush(ToQColor(color), ToQtStyle(style))});
+    brushes_.push_back({color, style, MakeBrush(color, style)});
     return brushes_.back().brush;
 }
 
@@ -105,11 +112,11 @@ QtCanvas::~QtCanvas() {
 
 void QtCanvas::Setup(const QFont& font) {
     cache_.UseFont(font);
-    cache_.lineRects_.clear();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setBackgroundMode(Qt::TransparentMode);
     painter_.setBrushOrigin(0, 0);
-    painter_.setFont(font);
+    if (painter_.font() != font)
+        painter_.setFont(font);
 }
 
 void QtCanvas::CloseWideEnd() {
@@ -124,18 +131,16 @@ void QtCanvas::Flush() {
     if (cache_.lineRects_.empty())
         return;
     ApplyNoPen();
-    ApplyBrush(state_.penColor, BrushStyle::Solid);
+    ApplyFillColor(state_.penColor);
     painter_.drawRects(cache_.lineRects_.data(), static_cast<int>(cache_.lineRects_.size()));
     cache_.lineRects_.clear();
 }
 
-void QtCanvas::ApplyPen(Rgb color, int width) {
-    if (painterPen_ == PainterPen::Set && appliedPenColor_ == color && appliedPenWidth_ == width)
+void QtCanvas::ApplyTextPen() {
+    if (painterPen_ == PainterPen::Text)
         return;
-    painter_.setPen(cache_.Pen(color, width));
-    painterPen_ = PainterPen::Set;
-    appliedPenColor_ = color;
-    appliedPenWidth_ = width;
+    painter_.setPen(cache_.textPen_);
+    painterPen_ = PainterPen::Text;
 }
 
 void QtCanvas::ApplyNoPen() {
@@ -145,17 +150,12 @@ void QtCanvas::ApplyNoPen() {
     painterPen_ = PainterPen::None;
 }
 
-void QtCanvas::ApplyBrush(Rgb color, BrushStyle style) {
-    if (brushApplied_ && appliedBrushStyle_ == style &&
-        (style == BrushStyle::Clear || appliedBrushColor_ == color))
+void QtCanvas::ApplyFillColor(Rgb color) {
+    if (fillApplied_ && fillColor_ == color)
         return;
-    if (style == BrushStyle::Clear)
-        painter_.setBrush(Qt::NoBrush);
-    else
-        painter_.setBrush(cache_.Brush(color, style));
-    brushApplied_ = true;
-    appliedBrushColor_ = color;
-    appliedBrushStyle_ = style;
+    painter_.setBrush(cache_.Brush(color, BrushStyle::Solid));
+    fillApplied_ = true;
+    fillColor_ = color;
 }
 
 int QtCanvas::PenHalfWidth() const {
@@ -249,9 +249,7 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::TextOut(int x, int y, std::string_view text) {
     Flush();
-    // Text is painted in the window-text colour, whatever the pen.
-    if (painterPen_ != PainterPen::Set || appliedPenColor_ != kBlack)
-        ApplyPen(kBlack, 1);
+    ApplyTextPen(); // the window-text colour, whatever the canvas pen
     const QtCanvasCache::TextEntry& entry = cache_.Text(text);
     painter_.drawStaticText(QPoint(x, y + cache_.textRowOffset_), entry.layout);
     state_.position = Point{x + entry.width, y};

@@ -18,8 +18,8 @@ class QPainter;
 namespace kvantolab {
 
 // What QtCanvas keeps from one redraw to the next so that a redraw neither allocates nor lays
-// out text again: the pens and brushes made so far, the buffer of pending line pixels and the
-// laid-out texts. The window owns one next to its CanvasState and hands both to every
+// out text again: the brushes made so far, the buffer of pending line pixels and the laid-out
+// texts. The window owns one next to its CanvasState and hands both to every
 // QtCanvas; a cache serves one font at a time and starts over when the font changes.
 class QtCanvasCache {
 public:
@@ -28,11 +28,6 @@ public:
 private:
     friend class QtCanvas;
 
-    struct PenEntry {
-        Rgb color;
-        int width;
-        QPen pen;
-    };
     struct BrushEntry {
         Rgb color;
         BrushStyle style;
@@ -44,12 +39,11 @@ private:
         int width;
     };
 
-    const QPen& Pen(Rgb color, int width);
     const QBrush& Brush(Rgb color, BrushStyle style);
     const TextEntry& Text(std::string_view text);
     void UseFont(const QFont& font);
 
-    std::vector<PenEntry> pens_;
+    QPen textPen_;
     std::vector<BrushEntry> brushes_;
     std::vector<TextEntry> texts_;
     std::vector<QRect> lineRects_; // pending pixels in the pen colour: lines and outlines
@@ -99,9 +93,9 @@ public:
 private:
     void Setup(const QFont& font);
     void CloseWideEnd();
-    void ApplyPen(Rgb color, int width);
+    void ApplyTextPen();
     void ApplyNoPen();
-    void ApplyBrush(Rgb color, BrushStyle style);
+    void ApplyFillColor(Rgb color);
     int PenHalfWidth() const;
     // Adds the pixels from (left, top) to (right, bottom), widened by `half`, to the pending
     // pixels in the pen colour.
@@ -117,14 +111,12 @@ private:
     bool wideEndOpen_ = false;
     Point wideEnd_;
     int wideEndHalf_ = 0;
-    // What the painter holds now; nothing is assumed about a fresh painter.
-    enum class PainterPen { Unknown, None, Set };
+    // What the painter holds now; nothing is assumed about a fresh painter. Its pen is used only
+    // for text, its brush only to fill pending pixels.
+    enum class PainterPen { Unknown, None, Text };
     PainterPen painterPen_ = PainterPen::Unknown;
-    Rgb appliedPenColor_{};
-    int appliedPenWidth_ = 0;
-    bool brushApplied_ = false;
-    Rgb appliedBrushColor_{};
-    BrushStyle appliedBrushStyle_ = BrushStyle::Solid;
+    bool fillApplied_ = false;
+    Rgb fillColor_{};
 };
 
 } // namespace kvantolab

@@ -142,29 +142,28 @@ TEST_F(QtCanvasTest, LinesLeavingTheSurfaceAreClipped) {
         EXPECT_EQ(At(x, 5), x < 30 ? kBlack : kWhite) << x;
 }
 
-TEST_F(QtCanvasTest, WidePenIsCentredOnTheLine) {
+// All pixels of the box from (left, top) to (right, bottom), both included.
+PixelSet Box(int left, int top, int right, int bottom) {
+    PixelSet set;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            set.insert({x, y});
+    return set;
+}
+
+TEST_F(QtCanvasTest, WideLineIsCentredAndCoversBothEnds) {
     Paint([](Canvas& c) {
         c.SetPenWidth(3);
-        c.SetPenColor(kBlue);
         c.MoveTo(20, 30);
         c.LineTo(40, 30);
-        c.MoveTo(80, 20);
-        c.LineTo(80, 60);
+        c.LineTo(40, 50);
+        c.MoveTo(80, 60);
+        c.LineTo(80, 20);
     });
-    for (int x = 21; x < 39; ++x) {
-        EXPECT_EQ(At(x, 28), kWhite);
-        EXPECT_EQ(At(x, 29), kBlue);
-        EXPECT_EQ(At(x, 30), kBlue);
-        EXPECT_EQ(At(x, 31), kBlue);
-        EXPECT_EQ(At(x, 32), kWhite);
-    }
-    for (int y = 21; y < 59; ++y) {
-        EXPECT_EQ(At(78, y), kWhite);
-        EXPECT_EQ(At(79, y), kBlue);
-        EXPECT_EQ(At(80, y), kBlue);
-        EXPECT_EQ(At(81, y), kBlue);
-        EXPECT_EQ(At(82, y), kWhite);
-    }
+    PixelSet expected = Box(19, 29, 41, 31);
+    for (const PixelSet& part : {Box(39, 29, 41, 51), Box(79, 19, 81, 61)})
+        expected.insert(part.begin(), part.end());
+    EXPECT_EQ(Painted(), expected);
 }
 
 TEST_F(QtCanvasTest, PenChangesInTheMiddleOfAChain) {
@@ -253,22 +252,36 @@ TEST_F(QtCanvasTest, WidePenRectangleInItsOwnColourFillsTheBox) {
     EXPECT_EQ(PixelsOf(image, kWhite), image.width() * image.height());
 }
 
-TEST_F(QtCanvasTest, EllipseIsInscribedInItsBox) {
-    // The 7 x 7 marker circle around (50, 40).
+TEST_F(QtCanvasTest, MarkerCircleFillsItsBox) {
+    // The 7 x 7 marker circle around (50, 40), as an outline touching all four sides.
     Paint([](Canvas& c) {
-        c.SetPenColor(kGreen);
         c.SetBrushStyle(BrushStyle::Clear);
         c.Ellipse(47, 37, 54, 44);
     });
-    EXPECT_EQ(PixelsOf(image, kGreen), PixelsOf(image, kGreen, 47, 37, 53, 43));
-    for (auto [x, y] : {std::pair{47, 40}, {53, 40}, {50, 37}, {50, 43}})
-        EXPECT_EQ(At(x, y), kGreen) << x << ", " << y;
-    EXPECT_EQ(At(50, 40), kWhite);
-    EXPECT_EQ(At(47, 37), kWhite);
-    EXPECT_EQ(At(53, 43), kWhite);
-    for (int dy = -3; dy <= 3; ++dy) // symmetric about the centre
-        for (int dx = -3; dx <= 3; ++dx)
-            EXPECT_EQ(At(50 + dx, 40 + dy), At(50 - dx, 40 - dy)) << dx << ", " << dy;
+    const char* const rows[] = {"..###..", ".#...#.", "#.....#", "#.....#",
+                                "#.....#", ".#...#.", "..###.."};
+    PixelSet expected;
+    for (int dy = 0; dy < 7; ++dy)
+        for (int dx = 0; dx < 7; ++dx)
+            if (rows[dy][dx] == '#')
+                expected.insert({47 + dx, 37 + dy});
+    EXPECT_EQ(Painted(), expected);
+}
+
+TEST_F(QtCanvasTest, FilledEllipseKeepsItsOutline) {
+    Paint([](Canvas& c) {
+        c.SetBrushStyle(BrushStyle::Solid);
+        c.SetBrushColor(kRed);
+        c.Ellipse(20, 20, 41, 31);
+    });
+    EXPECT_EQ(At(30, 25), kRed);
+    EXPECT_EQ(At(20, 25), kBlack);
+    EXPECT_EQ(At(40, 25), kBlack);
+    EXPECT_EQ(At(30, 20), kBlack);
+    EXPECT_EQ(At(30, 30), kBlack);
+    EXPECT_EQ(At(20, 20), kWhite);
+    EXPECT_EQ(PixelsOf(image, kBlack) + PixelsOf(image, kRed),
+              PixelsOf(image, kBlack, 20, 20, 40, 30) + PixelsOf(image, kRed, 20, 20, 40, 30));
 }
 
 TEST_F(QtCanvasTest, TextSitsInItsCellOnAClearBackground) {
