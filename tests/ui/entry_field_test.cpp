@@ -1,0 +1,289 @@
+// Typing into the five entry fields, as a user does: committing, refusing, and where the focus
+// goes afterwards.
+#include "form_fixture.h"
+
+#include "model/signal_model.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+
+using kvantolab::ShownMessage;
+using kvantolab::TForm1;
+using kvantolab::TSignalModel;
+using kvantolab::testing::FormFixture;
+
+namespace {
+
+const QString kQuote = QStringLiteral("Ihre Eingabe   ");
+const QString kCharacterMessage = QStringLiteral("\renthält unzulässige Zeichen!");
+const QString kNumberMessage = QStringLiteral("\rist keine zulässige Zahl!");
+const QString kRangeMessage =
+    QStringLiteral("   liegt ausserhalb des zulässigen Wertebereiches!\r") + QString(23, ' ');
+
+// The diagram part of the window as the user sees it.
+QImage Diagram(TForm1& form) {
+    return form.grab(QRect(0, 0, 820, 540)).toImage();
+}
+
+} // namespace
+
+class EntryFieldTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { f_ = std::make_unique<FormFixture>(); }
+    void cleanup() { f_.reset(); }
+
+    void commitWithCommaAndEnter() {
+        f_->retype(field("E_f"), QStringLiteral("0,5"));
+        f_->key(Qt::Key_Return);
+        QVERIFY(model().Freq == 0.5L * 1000);
+        QCOMPARE(field("E_f")->text(), QStringLiteral(" 0.500"));
+        QCOMPARE(f_->focusName(), QStringLiteral("E_phi"));
+        QCOMPARE(field("E_phi")->selectedText(), field("E_phi")->text());
+        f_->retype(field("E_f"), QStringLiteral("4"));
+        f_->key(Qt::Key_Tab);
+        QVERIFY(model().Freq == 4000);
+        QCOMPARE(field("E_f")->text(), QStringLiteral(" 4.000"));
+        QVERIFY(f_->takeMessages().empty());
+    }
+
+    void acceptedTexts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("minus zero") << "E_u0"
+                                    << "-0"
+                                    << " 0.000";
+        QTest::newRow("point alone u0") << "E_u0"
+                                        << "."
+                                        << " 0.000";
+        QTest::newRow("point alone phi") << "E_phi"
+                                         << "."
+                                         << "  0.000";
+        QTest::newRow("lower bound u0") << "E_u0"
+                                        << "-10"
+                                        << "-10.000";
+        QTest::newRow("upper bound phi") << "E_phi"
+                                         << "180"
+                                         << "180.000";
+        QTest::newRow("lower bound us") << "E_us"
+                                        << "0,1"
+                                        << " 0.100";
+        QTest::newRow("leading blank") << "E_umax"
+                                       << " 12"
+                                       << "  12.0000";
+        QTest::newRow("upper bound umax") << "E_umax"
+                                          << "15"
+                                          << "  15.0000";
+        QTest::newRow("tiny") << "E_u0"
+                              << "1e-5000"
+                              << " 0.000";
+    }
+    void acceptedTexts() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        f_->retype(field(qPrintable(name)), typed);
+        f_->key(Qt::Key_Tab);
+        QCOMPARE(field(qPrintable(name))->text(), shown);
+        QVERIFY(f_->takeMessages().empty());
+    }
+
+    void refusedTexts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "E_us"
+                               << "" << kQuote + kCharacterMessage;
+        QTest::newRow("trailing blank") << "E_umax"
+                                        << "12 " << kQuote + "12 " + kCharacterMessage;
+        QTest::newRow("thousands comma") << "E_u0"
+                                         << "1,000.5" << kQuote + "1.000.5" + kCharacterMessage;
+        QTest::newRow("beyond extended") << "E_u0"
+                                         << "1e4933" << kQuote + "1e4933" + kNumberMessage;
+        QTest::newRow("infinite") << "E_u0"
+                                  << "1e6000"
+                                  << kQuote + "1e6000" + kRangeMessage +
+                                         "-10.000 <= Zahl <= 10.000";
+        QTest::newRow("point in us")
+            << "E_us"
+            << "." << kQuote + "." + kRangeMessage + " 0.100 <= Zahl <= 10.000";
+        QTest::newRow("f too high")
+            << "E_f"
+            << "4,5" << kQuote + "4.5" + kRangeMessage + " 0.100 <= Zahl <=  4.000";
+        QTest::newRow("phi too low")
+            << "E_phi"
+            << "-181" << kQuote + "-181" + kRangeMessage + "-180.000 <= Zahl <= 180.000";
+        QTest::newRow("umax too high")
+            << "E_umax"
+            << "20" << kQuote + "20" + kRangeMessage + " 0.100 <= Zahl <= 15.000";
+    }
+    // A refused text: the message quotes it, nothing else changes, and the field keeps the focus
+    // with its text selected.
+    void refusedTexts() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QLineEdit* edit = field(qPrintable(name));
+        f_->click(edit);
+        const TSignalModel before = model();
+        const QImage diagram = Diagram(f_->form());
+        const QString others = texts(edit);
+        f_->retype(edit, typed);
+        f_->key(Qt::Key_Tab);
+        std::vector<ShownMessage> shown = f_->takeMessages();
+        QCOMPARE(shown.size(), std::size_t{1});
+        QCOMPARE(shown[0].kind, ShownMessage::Kind::Error);
+        QCOMPARE(shown[0].title, QStringLiteral("Fehler"));
+        QCOMPARE(shown[0].text, message);
+        QVERIFY(kvantolab::SameModel(before, model()));
+        QCOMPARE(f_->focus(), edit);
+        QCOMPARE(edit->selectedText(), edit->text());
+        QCOMPARE(edit->text(), name == "E_umax" ? QStringLiteral("  12.0000") : typed);
+        QCOMPARE(texts(edit), others);
+        QApplication::processEvents();
+        QCOMPARE(Diagram(f_->form()), diagram);
+    }
+
+    // Every way out of a field with a refused text shows the message again and leads nowhere.
+    void refusedTextHoldsTheFocus() {
+        QLineEdit* edit = field("E_phi");
+        f_->retype(edit, QStringLiteral("abc"));
+        f_->key(Qt::Key_Return);
+        QCOMPARE(f_->focus(), edit);
+        f_->key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(f_->focus(), edit);
+        auto* box = f_->find<QCheckBox>("CB_1");
+        f_->click(box);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(f_->focus(), edit);
+        auto* list = f_->find<QComboBox>("CB_nbit");
+        f_->click(list);
+        QVERIFY(!list->view()->isVisible());
+        QCOMPARE(f_->focus(), edit);
+        f_->click(f_->find("B_ende"));
+        QVERIFY(f_->form().isVisible());
+        QCOMPARE(f_->focus(), edit);
+        QCOMPARE(f_->takeMessages().size(), std::size_t{5});
+        QCOMPARE(edit->text(), QStringLiteral("abc"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("abc"));
+        // Mended, the field lets go.
+        f_->type(QStringLiteral("90"));
+        f_->key(Qt::Key_Return);
+        QCOMPARE(f_->focusName(), QStringLiteral("CB_tmax"));
+        QVERIFY(model().Phi == 90);
+    }
+
+    void enterFromUmaxGoesToTheBitList() {
+        f_->retype(field("E_umax"), QStringLiteral("10"));
+        f_->key(Qt::Key_Enter);
+        QCOMPARE(f_->focusName(), QStringLiteral("CB_nbit"));
+        QVERIFY(model().Umax == 10);
+        QCOMPARE(field("E_umax")->text(), QStringLiteral("  10.0000"));
+        QCOMPARE(f_->find<QLabel>("L_stufe")->text(), QStringLiteral("dU =  1250.000 mV"));
+    }
+
+    // The value read is stored at full precision; leaving the field again reads the shown text.
+    void storedValueIsTheValueRead() {
+        f_->retype(field("E_u0"), QStringLiteral("1.23456"));
+        f_->key(Qt::Key_Tab);
+        QVERIFY(model().Uo == 1.23456L);
+        QCOMPARE(field("E_u0")->text(), QStringLiteral(" 1.235"));
+        f_->click(field("E_u0"));
+        QVERIFY(model().Uo == 1.235L);
+        QCOMPARE(field("E_u0")->selectedText(), QStringLiteral(" 1.235"));
+    }
+
+    // A click from an edited field into another judges both: the press the one left, the click
+    // the one entered.
+    void clickIntoAnotherFieldJudgesBoth() {
+        f_->retype(field("E_u0"), QStringLiteral("1"));
+        field("E_us")->setText(QStringLiteral("5"));
+        f_->click(field("E_us"));
+        QVERIFY(model().Uo == 1);
+        QVERIFY(model().Us == 5);
+        QCOMPARE(field("E_u0")->text(), QStringLiteral(" 1.000"));
+        QCOMPARE(field("E_us")->text(), QStringLiteral(" 5.000"));
+        QCOMPARE(f_->focusName(), QStringLiteral("E_us"));
+        QCOMPARE(field("E_us")->selectedText(), QStringLiteral(" 5.000"));
+
+        f_->retype(field("E_us"), QStringLiteral("x"));
+        f_->click(field("E_f"));
+        QCOMPARE(f_->takeMessages().size(), std::size_t{1});
+        QCOMPARE(f_->focusName(), QStringLiteral("E_us"));
+        QCOMPARE(field("E_f")->text(), QStringLiteral("0.200"));
+    }
+
+    void clickIntoAFieldCommitsItAgain() {
+        f_->click(field("E_f"));
+        QVERIFY(model().Freq == 200);
+        QCOMPARE(field("E_f")->text(), QStringLiteral(" 0.200"));
+        QCOMPARE(field("E_f")->selectedText(), QStringLiteral(" 0.200"));
+    }
+
+    // A repaint while U max is being typed keeps the typed text.
+    void repaintKeepsTextBeingTyped() {
+        f_->retype(field("E_umax"), QStringLiteral("7,5"));
+        f_->form().repaint();
+        QApplication::processEvents();
+        QCOMPARE(field("E_umax")->text(), QStringLiteral("7,5"));
+        f_->key(Qt::Key_Tab);
+        QVERIFY(model().Umax == 7.5L);
+        QCOMPARE(field("E_umax")->text(), QStringLiteral("   7.5000"));
+    }
+
+    void losingTheActiveWindowIsNoDeparture() {
+        f_->retype(field("E_u0"), QStringLiteral("x"));
+        QApplication::setActiveWindow(nullptr);
+        QApplication::processEvents();
+        QVERIFY(f_->takeMessages().empty());
+        QCOMPARE(field("E_u0")->text(), QStringLiteral("x"));
+    }
+
+    void anyTextIsJudged() {
+        const QString texts[] = {QString(5000, '9'),
+                                 QString(20000, '1') + QStringLiteral(",5"),
+                                 QStringLiteral("ä€𝄞\t\u0001"),
+                                 QStringLiteral("<b>1</b>"),
+                                 QStringLiteral("1e999999999999999999"),
+                                 QString(3000, ' ') + QStringLiteral("-")};
+        for (const QString& text : texts) {
+            QLineEdit* edit = field("E_phi");
+            f_->click(edit);
+            edit->setText(text);
+            f_->key(Qt::Key_Tab);
+            QCOMPARE(f_->takeMessages().size(), std::size_t{1});
+            QCOMPARE(f_->focus(), edit);
+            edit->setText(QStringLiteral("0"));
+            f_->key(Qt::Key_Tab);
+        }
+        QVERIFY(model().Phi == 0);
+    }
+
+private:
+    QLineEdit* field(const char* name) { return f_->find<QLineEdit>(name); }
+    const TSignalModel& model() { return f_->form().model(); }
+    // The texts of all entry fields and labels but `except`.
+    QString texts(QWidget* except) {
+        QString all;
+        for (QLineEdit* e : f_->form().findChildren<QLineEdit*>())
+            if (e != except)
+                all += e->objectName() + "=" + e->text() + ";";
+        for (QLabel* l : f_->form().findChildren<QLabel*>())
+            all += l->objectName() + "=" + l->text() + (l->isVisible() ? "+" : "-") + ";";
+        return all;
+    }
+
+    std::unique_ptr<FormFixture> f_;
+};
+
+QTEST_MAIN(EntryFieldTest)
+#include "entry_field_test.moc"
