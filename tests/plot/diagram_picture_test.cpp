@@ -181,6 +181,9 @@ TEST_F(DiagramPictureTest, DefaultFrame) {
                                                                    {65, 10, true},
                                                                    {66, 11, false}})
         EXPECT_EQ(At(x, y), on ? kBlack : kWhite) << x << ", " << y;
+    // The level lines under everything; the one of 0 V lies under the time axis.
+    for (int y : {535, 502, 468, 435, 402, 368, 335, 268, 235, 202, 168, 135, 102, 68, 35})
+        EXPECT_EQ(At(400, y), kSilver) << y;
     // t max line.
     EXPECT_EQ(PixelsOf(image, kBlack, 760, 25, 760, 549), 525);
     EXPECT_EQ(At(760, 24), kWhite);
