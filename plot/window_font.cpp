@@ -45,6 +45,9 @@ QFont LoadWindowFont() {
     font.setPixelSize(kWindowFontPixels);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
+    // The design widths of the glyphs, as the layout was measured with, whatever hinting the
+    // desktop asks for.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

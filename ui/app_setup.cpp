@@ -1,16 +1,42 @@
 #include "ui/app_setup.h"
 
 #include <QApplication>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace kvantolab {
 
-void PrepareApplication(QApplication& app) {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QApplication::setStyle(fusion);
-        QApplication::setPalette(fusion->standardPalette());
+namespace {
+
+// Fusion with the small check and option boxes of the classic desktop look the layout was
+// drawn for: a 13-pixel box and 4 pixels between box and text.
+class WindowStyle : public QProxyStyle {
+public:
+    WindowStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return 4;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
     }
+};
+
+} // namespace
+
+void PrepareApplication(QApplication& app) {
+    auto* style = new WindowStyle;
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
     QApplication::setQuitOnLastWindowClosed(true);
     (void)app;
 }

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
+
 using kvantolab::TForm1;
 using kvantolab::TLabel;
 using kvantolab::TPanel;
@@ -29,42 +31,47 @@ struct Placed {
     QRect geometry;
 };
 
-// Controls whose place and size are fixed (labels that size themselves are checked apart).
+// Controls whose place and size are fixed.
 const Placed kPlaced[] = {
     {"P_ut", "Form1", {824, 0, 180, 170}},        {"P_abtast", "Form1", {824, 171, 180, 53}},
     {"P_ad", "Form1", {823, 222, 180, 310}},      {"P_wahl", "Form1", {2, 558, 1001, 103}},
     {"P_tmin", "Form1", {30, 543, 100, 18}},      {"P_tmax", "Form1", {720, 543, 100, 18}},
-    {"B_ende", "Form1", {824, 534, 177, 26}},     {"Label10", "P_ut", {8, 6, 143, 13}},
-    {"Label9", "P_ut", {25, 26, 105, 13}},        {"E_u0", "P_ut", {56, 22, 60, 21}},
-    {"Label8", "P_ut", {12, 50, 118, 13}},        {"E_us", "P_ut", {57, 45, 60, 21}},
-    {"Label7", "P_ut", {34, 75, 107, 13}},        {"E_f", "P_ut", {57, 68, 60, 21}},
-    {"Label6", "P_ut", {25, 95, 105, 13}},        {"E_phi", "P_ut", {57, 91, 60, 21}},
-    {"Label20", "P_ut", {8, 120, 140, 13}},       {"Label19", "P_ut", {16, 145, 120, 13}},
-    {"CB_tmax", "P_ut", {56, 140, 60, 21}},       {"Label2", "P_abtast", {15, 10, 153, 13}},
-    {"Label3", "P_abtast", {8, 30, 164, 13}},     {"Label4", "P_ad", {8, 8, 156, 13}},
-    {"RG_unibip", "P_ad", {8, 20, 130, 45}},      {"Label12", "P_ad", {15, 70, 132, 13}},
-    {"Label5", "P_ad", {21, 91, 119, 13}},        {"E_umax", "P_ad", {69, 89, 60, 21}},
-    {"P_ueber", "P_ad", {2, 128, 176, 22}},       {"Label17", "P_ad", {20, 172, 21, 13}},
-    {"CB_nbit", "P_ad", {78, 168, 60, 21}},       {"Label14", "P_ad", {15, 190, 139, 13}},
-    {"Label18", "P_ad", {20, 210, 20, 13}},       {"CB_n", "P_ad", {46, 206, 91, 21}},
-    {"Label15", "P_ad", {15, 232, 56, 13}},       {"Label16", "P_ad", {15, 268, 151, 13}},
-    {"Panel4", "P_wahl", {4, 4, 211, 49}},        {"Label11", "Panel4", {13, 9, 182, 13}},
+    {"B_ende", "Form1", {824, 534, 177, 26}},     {"E_u0", "P_ut", {56, 22, 60, 21}},
+    {"E_us", "P_ut", {57, 45, 60, 21}},           {"E_f", "P_ut", {57, 68, 60, 21}},
+    {"E_phi", "P_ut", {57, 91, 60, 21}},          {"CB_tmax", "P_ut", {56, 140, 60, 21}},
+    {"RG_unibip", "P_ad", {8, 20, 130, 45}},      {"E_umax", "P_ad", {69, 89, 60, 21}},
+    {"P_ueber", "P_ad", {2, 128, 176, 22}},       {"CB_nbit", "P_ad", {78, 168, 60, 21}},
+    {"CB_n", "P_ad", {46, 206, 91, 21}},          {"Panel4", "P_wahl", {4, 4, 211, 49}},
     {"CB_1", "Panel4", {13, 25, 184, 17}},        {"P_3", "P_wahl", {4, 52, 211, 49}},
-    {"Label1", "P_3", {13, 9, 182, 13}},          {"CB_3", "P_3", {13, 25, 192, 17}},
-    {"Panel1", "P_wahl", {215, 4, 8, 96}},        {"P_2", "P_wahl", {223, 4, 222, 49}},
-    {"Label23", "P_2", {25, 9, 149, 13}},         {"CB_2", "P_2", {23, 25, 184, 17}},
-    {"Panel5", "P_wahl", {223, 52, 222, 49}},     {"Label26", "Panel5", {25, 9, 149, 13}},
-    {"CB_4", "Panel5", {23, 25, 192, 17}},        {"Panel2", "P_wahl", {445, 4, 8, 96}},
-    {"Label22", "P_wahl", {470, 13, 145, 13}},    {"CB_tabt", "P_wahl", {470, 27, 167, 17}},
-    {"Panel6", "P_wahl", {452, 53, 201, 2}},      {"L_qrast", "P_wahl", {470, 63, 153, 13}},
-    {"CB_udisk", "P_wahl", {470, 79, 175, 17}},   {"Panel3", "P_wahl", {651, 4, 8, 96}},
-    {"P_quant1", "P_wahl", {658, 4, 163, 49}},    {"Label13", "P_quant1", {17, 9, 141, 13}},
+    {"CB_3", "P_3", {13, 25, 192, 17}},           {"Panel1", "P_wahl", {215, 4, 8, 96}},
+    {"P_2", "P_wahl", {223, 4, 222, 49}},         {"CB_2", "P_2", {23, 25, 184, 17}},
+    {"Panel5", "P_wahl", {223, 52, 222, 49}},     {"CB_4", "Panel5", {23, 25, 192, 17}},
+    {"Panel2", "P_wahl", {445, 4, 8, 96}},        {"CB_tabt", "P_wahl", {470, 27, 167, 17}},
+    {"Panel6", "P_wahl", {452, 53, 201, 2}},      {"CB_udisk", "P_wahl", {470, 79, 175, 17}},
+    {"Panel3", "P_wahl", {651, 4, 8, 96}},        {"P_quant1", "P_wahl", {658, 4, 163, 49}},
     {"CB_quant1", "P_quant1", {20, 25, 155, 17}}, {"P_quant2", "P_wahl", {658, 52, 163, 49}},
-    {"Label21", "P_quant2", {17, 9, 62, 13}},     {"CB_quant2", "P_quant2", {20, 26, 163, 17}},
-    {"L_sn1", "P_wahl", {861, 43, 126, 13}},      {"L_sn2", "P_wahl", {860, 59, 107, 13}},
+    {"CB_quant2", "P_quant2", {20, 26, 163, 17}},
 };
 
-// Labels that size themselves to their text: only their place is fixed.
+// Labels with a fixed text: their place, and the width their text has in Tahoma.
+const Placed kFixedLabels[] = {
+    {"Label10", "P_ut", {8, 6, 143, 13}},      {"Label9", "P_ut", {25, 26, 105, 13}},
+    {"Label8", "P_ut", {12, 50, 118, 13}},     {"Label7", "P_ut", {34, 75, 107, 13}},
+    {"Label6", "P_ut", {25, 95, 105, 13}},     {"Label20", "P_ut", {8, 120, 140, 13}},
+    {"Label19", "P_ut", {16, 145, 120, 13}},   {"Label2", "P_abtast", {15, 10, 153, 13}},
+    {"Label3", "P_abtast", {8, 30, 164, 13}},  {"Label4", "P_ad", {8, 8, 156, 13}},
+    {"Label12", "P_ad", {15, 70, 132, 13}},    {"Label5", "P_ad", {21, 91, 119, 13}},
+    {"Label17", "P_ad", {20, 172, 21, 13}},    {"Label14", "P_ad", {15, 190, 139, 13}},
+    {"Label18", "P_ad", {20, 210, 20, 13}},    {"Label15", "P_ad", {15, 232, 56, 13}},
+    {"Label16", "P_ad", {15, 268, 151, 13}},   {"Label11", "Panel4", {13, 9, 182, 13}},
+    {"Label1", "P_3", {13, 9, 182, 13}},       {"Label23", "P_2", {25, 9, 149, 13}},
+    {"Label26", "Panel5", {25, 9, 149, 13}},   {"Label22", "P_wahl", {470, 13, 145, 13}},
+    {"L_qrast", "P_wahl", {470, 63, 153, 13}}, {"Label13", "P_quant1", {17, 9, 141, 13}},
+    {"Label21", "P_quant2", {17, 9, 62, 13}},  {"L_sn1", "P_wahl", {861, 43, 126, 13}},
+    {"L_sn2", "P_wahl", {860, 59, 107, 13}},
+};
+
+// Labels whose text the program sets: only their place is fixed.
 const Placed kSelfSizing[] = {
     {"L_umin", "P_ad", {21, 111, 0, 13}},  {"L_aufl", "P_ad", {15, 152, 0, 13}},
     {"L_stufe", "P_ad", {24, 250, 0, 13}}, {"L_duq", "P_ad", {24, 288, 0, 13}},
@@ -121,6 +128,20 @@ private slots:
                                      .arg(w->y())
                                      .arg(w->width())
                                      .arg(w->height())));
+        }
+        // A label is as wide as its text; the face in use may differ from Tahoma by a few
+        // pixels over a line, and its blank is half a pixel wider.
+        for (const Placed& p : kFixedLabels) {
+            QWidget* w = fixture_->find(p.name);
+            QVERIFY2(w != nullptr, p.name);
+            QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(p.parent));
+            QCOMPARE(w->pos(), p.geometry.topLeft());
+            QCOMPARE(w->height(), 13);
+            QCOMPARE(w->width(),
+                     w->fontMetrics().horizontalAdvance(qobject_cast<QLabel*>(w)->text()));
+            const QString text = qobject_cast<QLabel*>(w)->text();
+            const int tolerance = 4 + static_cast<int>(text.count(QLatin1Char(' '))) / 2;
+            QVERIFY2(std::abs(w->width() - p.geometry.width()) <= tolerance, p.name);
         }
         for (const Placed& p : kSelfSizing) {
             QWidget* w = fixture_->find(p.name);

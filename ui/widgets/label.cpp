@@ -4,31 +4,32 @@
 
 namespace kvantolab {
 
-TLabel::TLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
-               bool sizesToText)
-    : QLabel(parent), sizesToText_(sizesToText) {
+namespace {
+constexpr int kTextCellHeight = 13;
+}
+
+TLabel::TLabel(QWidget* parent, const QString& name, const QPoint& position, const QString& text)
+    : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
     setIndent(0);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(geometry);
+    setGeometry(position.x(), position.y(), 0, kTextCellHeight);
     setText(text);
-    if (sizesToText_)
-        FitToText();
+    FitToText();
 }
 
 void TLabel::setCaption(const QString& text) {
     if (text == this->text())
         return;
     setText(text);
-    if (sizesToText_)
-        FitToText();
+    FitToText();
 }
 
 void TLabel::FitToText() {
-    resize(fontMetrics().horizontalAdvance(text()), height());
+    resize(fontMetrics().horizontalAdvance(text()), kTextCellHeight);
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event) {

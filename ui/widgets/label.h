@@ -4,14 +4,13 @@
 
 namespace kvantolab {
 
-// One line of static text on its parent's background. A label that sizes itself takes the width
-// of its text whenever the text changes. A label swallows mouse presses, so a click on it never
-// reaches the panel beneath.
+// One line of static text on its parent's background, as wide as its text and one text cell
+// (13 pixels) high. A label swallows mouse presses, so a click on it never reaches the panel
+// beneath.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
-    TLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
-           bool sizesToText);
+    TLabel(QWidget* parent, const QString& name, const QPoint& position, const QString& text);
 
     void setCaption(const QString& text);
 
@@ -22,7 +21,6 @@ protected:
 
 private:
     void FitToText();
-    bool sizesToText_;
 };
 
 } // namespace kvantolab
