@@ -11,7 +11,8 @@ DecimalDigits EighteenDigits(Real value) {
     // glibc prints extended reals exactly rounded (to nearest, ties to even). Only the digits
     // and the exponent are read from its text, so the locale's decimal point does not matter.
     char text[64];
-    std::snprintf(text, sizeof text, "%.17Le", std::fabs(value));
+    const Real magnitude = std::fabs(value);
+    std::snprintf(text, sizeof text, "%.17Le", magnitude);
     int count = 0;
     const char* p = text;
     for (; *p != '\0' && *p != 'e'; ++p)
@@ -27,15 +28,15 @@ DecimalDigits EighteenDigits(Real value) {
 
 namespace {
 
-// Rounds the digit string kept[0 .. count) up by one unit in its last place. Returns true
+// Rounds the digit string up by one unit in its last place. Returns true
 // when the carry runs out of the front (all nines), which the caller turns into a leading 1.
 bool RoundUp(std::string& kept) {
-    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
+    for (std::size_t i = kept.size(); i-- > 0;) {
+        if (kept[i] != '9') {
+            ++kept[i];
             return false;
         }
-        *it = '0';
+        kept[i] = '0';
     }
     return true;
 }
@@ -60,7 +61,7 @@ std::string FixedText(const DecimalDigits& d, int decimals, bool negative) {
     // Kept digits run from the highest of 10^exponent and 10^0 down to 10^-decimals.
     const int top = d.exponent > 0 ? d.exponent : 0;
     std::string kept;
-    kept.reserve(static_cast<std::size_t>(top + decimals + 2));
+    kept.reserve(static_cast<std::size_t>(top) + static_cast<std::size_t>(decimals) + 2);
     for (int power = top; power >= -decimals; --power)
         kept.push_back(DigitAt(d, power));
     if (DigitAt(d, -decimals - 1) >= '5' && RoundUp(kept))

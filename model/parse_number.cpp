@@ -12,10 +12,16 @@ constexpr int kInfiniteExponent = 5120;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// 10^(2^j) for j = 0 ... 12; 10^4096 is the largest power of this kind that is finite.
-constexpr std::array<Real, 13> kBinaryPowersOfTen{1e1L,  1e2L,   1e4L,   1e8L,   1e16L,
-                                                  1e32L, 1e64L,  1e128L, 1e256L, 1e512L,
-                                                  1e1024L, 1e2048L, 1e4096L};
+// 10^(2^j) for j = 0 ... 12, each the square of the one before: exact up to 10^16, within a
+// few units of the last place beyond. 10^4096 is the largest power of this kind that is finite.
+std::array<Real, 13> MakeBinaryPowersOfTen() {
+    std::array<Real, 13> powers{};
+    powers[0] = 10;
+    for (std::size_t j = 1; j < powers.size(); ++j)
+        powers[j] = powers[j - 1] * powers[j - 1];
+    return powers;
+}
+const std::array<Real, 13> kBinaryPowersOfTen = MakeBinaryPowersOfTen();
 
 // 10^n for 0 <= n < 5120. Up to 10^27 the power is built by exact multiplications (5^27 still
 // fits in 64 bits), so one multiplication or division by it rounds correctly; beyond, the
@@ -103,12 +109,10 @@ ParseResult ParseNumber(std::string_view text) {
 
     const long long d = exponent - decimalPlaces;
     Real value;
-    if (v == 0)
+    if (v == 0 || d <= -kInfiniteExponent)
         value = 0;
     else if (d >= kInfiniteExponent)
         value = std::numeric_limits<Real>::infinity();
-    else if (d <= -kInfiniteExponent)
-        value = 0;
     else if (d >= 0)
         value = v * PowerOfTen(static_cast<int>(d));
     else

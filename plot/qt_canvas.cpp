@@ -91,7 +91,7 @@ const QtCanvasCache::TextEntry& QtCanvasCache::Text(std::string_view text) {
     layout.setTextFormat(Qt::PlainText);
     layout.prepare(QTransform(), font_);
     const int width = qRound(layout.size().width());
-    texts_.push_back({std::string(text), std::move(layout), width});
+    texts_.push_back({std::string(text), layout, width});
     return texts_.back();
 }
 

@@ -37,8 +37,8 @@ void SetTextColor(QWidget* widget, const QColor& color) {
 
 void LowerLabels(QWidget* parent) {
     const auto labels = parent->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
-    for (auto it = labels.rbegin(); it != labels.rend(); ++it)
-        (*it)->lower();
+    for (qsizetype i = labels.size(); i-- > 0;)
+        labels[i]->lower();
 }
 
 // A legend panel of one view: its colour, a heading label and the view's check box.
