@@ -1,0 +1,132 @@
+// One whole redraw as the window's paint event makes it: a painter on the surface, the canvas
+// with the window's persistent cache and surface state, and Redraw, which derives the converter
+// values, computes the model and paints the diagram. The surface is an image of the diagram's
+// size in the format of the headless window's backing store.
+#include "model/admissible_values.h"
+#include "model/signal_model.h"
+#include "plot/diagram.h"
+#include "plot/qt_canvas.h"
+#include "plot/window_font.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace kvantolab;
+
+struct Scenario {
+    const char* name;
+    Real uo;
+    Real freq;
+    int timeRangeItem;
+    std::uint8_t selection;
+    GridSwitches grids;
+};
+
+// Uo = 5 V with the default |Us| = 10 V and U max = 12 V overdrives upward (15 V > 12 V), so the
+// upper band is hatched.
+const Scenario kScenarios[] = {
+    {"Redraw/all_views+grids+overdrive", 5, 200, kDefaultTimeRangeItem, kAllViews, {true, true}},
+    {"Redraw/defaults/all_views+grids", 0, 200, kDefaultTimeRangeItem, kAllViews, {true, true}},
+    {"Redraw/defaults/start_picture", 0, 200, kDefaultTimeRangeItem, 0, {true, true}},
+    {"Redraw/4kHz_10ms/all_views+grids", 0, 4000, 10, kAllViews, {true, true}},
+    {"Redraw/4kHz_10ms/all_views+grids+overdrive", 5, 4000, 10, kAllViews, {true, true}},
+};
+
+TSignalModel ModelFor(const Scenario& s) {
+    TSignalModel model;
+    SetModelDefaults(model);
+    model.Uo = s.uo;
+    model.Freq = s.freq;
+    model.Tmax = TmaxOfTimeRangeItem(s.timeRangeItem);
+    model.Selection = s.selection;
+    return model;
+}
+
+const QFont& Font() {
+    static const QFont* const font = new QFont(LoadWindowFont());
+    return *font;
+}
+
+// The whole redraw, a fresh painter each time as in a paint event.
+void FullRedraw(benchmark::State& state, const Scenario& s) {
+    TSignalModel model = ModelFor(s);
+    QImage image(820, 595, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CanvasState surface;
+    QtCanvasCache cache;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        QtCanvas canvas(painter, surface, Font(), cache);
+        Redraw(canvas, model, s.grids);
+    }
+    state.counters["overdriven"] = model.Overdriven ? 1 : 0;
+    state.counters["M"] = model.SampleCount;
+}
+
+// The painting alone, on a model computed once: what the redraw costs beside the model.
+void PaintOnly(benchmark::State& state, const Scenario& s) {
+    TSignalModel model = ModelFor(s);
+    PrepareDiagram(model);
+    QImage image(820, 595, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CanvasState surface;
+    QtCanvasCache cache;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        QtCanvas canvas(painter, surface, Font(), cache);
+        canvas.SetPenColor(kBlack);
+        PaintDiagram(canvas, model, model.Selection, s.grids);
+    }
+}
+
+// Converter values and computation alone, as the redraw runs them.
+void PrepareOnly(benchmark::State& state, const Scenario& s) {
+    TSignalModel model = ModelFor(s);
+    for (auto _ : state) {
+        PrepareDiagram(model);
+        benchmark::DoNotOptimize(model);
+        benchmark::ClobberMemory();
+    }
+}
+
+void Register() {
+    for (const Scenario& s : kScenarios) {
+        benchmark::RegisterBenchmark(s.name, [&s](benchmark::State& st) {
+            FullRedraw(st, s);
+        })->Unit(benchmark::kMicrosecond);
+    }
+    for (const Scenario* s : {&kScenarios[0], &kScenarios[3]}) {
+        benchmark::RegisterBenchmark((std::string("PaintOnly/") + (s->name + 7)).c_str(),
+                                     [s](benchmark::State& st) { PaintOnly(st, *s); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("PrepareOnly/") + (s->name + 7)).c_str(),
+                                     [s](benchmark::State& st) { PrepareOnly(st, *s); })
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Register();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
