@@ -1,12 +1,36 @@
 #!/usr/bin/env bash
-# Builds KVANTOLAB with warnings as errors and runs every test.
+# Builds KVANTOLAB and runs every check: formatting, the whole test suite with warnings as
+# errors, static analysis, the test suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a replay of the fuzzing corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+sources() { git ls-files 'model/*.cpp' 'plot/*.cpp' 'ui/*.cpp' 'ui/widgets/*.cpp'; }
+
+echo "== formatting"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== build and tests"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVANTOLAB_WERROR=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVANTOLAB_WERROR=ON \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
+
+echo "== static analysis"
+sources | xargs -P"$jobs" -n4 clang-tidy -p build/test --quiet
+cppcheck --enable=warning,performance,portability --std=c++20 --language=c++ --inline-suppr \
+    --quiet --error-exitcode=1 -I . --suppress=missingIncludeSystem model plot ui
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKVANTOLAB_SANITIZE=ON -DKVANTOLAB_WERROR=ON \
+    -DKVANTOLAB_BUILD_BENCH=OFF >/dev/null
+cmake --build build/asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build/asan --output-on-failure -j"$jobs"
+
+echo "== fuzzing corpora"
+bash scripts/fuzz.sh

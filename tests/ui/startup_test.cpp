@@ -97,6 +97,28 @@ private slots:
         QCOMPARE(fixture.find<QLineEdit>("E_u0")->text(), QStringLiteral(" 0.000"));
     }
 
+    // The window paints the diagram of the parameters it holds: the time axis follows U min.
+    void paintsTheCurrentDiagram() {
+        FormFixture fixture;
+        auto pixel = [&fixture](int x, int y) {
+            return fixture.form().grab(QRect(0, 0, 820, 595)).toImage().pixelColor(x, y);
+        };
+        QCOMPARE(pixel(400, 302), QColor(Qt::black));
+        QCOMPARE(pixel(400, 535), QColor(192, 192, 192));
+        QCOMPARE(pixel(55, 302), QColor(Qt::black));
+        fixture.click(fixture.find<kvantolab::TRadioGroup>("RG_unibip")->button(1));
+        QCOMPARE(pixel(400, 535), QColor(Qt::black));
+        QCOMPARE(pixel(400, 302), QColor(192, 192, 192)); // the level line of 5.6 V
+        // The negative half-waves overdrive the unipolar converter: the lower band is hatched.
+        bool orange = false;
+        for (int x = 300; x < 330 && !orange; ++x)
+            for (int y = 536; y < 543 && !orange; ++y)
+                orange = pixel(x, y) == QColor(255, 120, 0);
+        QVERIFY(orange);
+        QVERIFY(fixture.find("P_ueber")->isVisible());
+        QCOMPARE(fixture.find<TPanel>("P_ueber")->color(), QColor(255, 120, 0));
+    }
+
     void beendenClosesAtOnce() {
         FormFixture fixture;
         auto* button = fixture.find<QPushButton>("B_ende");
