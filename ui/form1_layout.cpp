@@ -69,7 +69,8 @@ void TForm1::BuildLayout() {
     B_ende->setObjectName(QStringLiteral("B_ende"));
     B_ende->setGeometry(824, 534, 177, 26);
     B_ende->setFocusPolicy(Qt::StrongFocus);
-    B_ende->setAutoDefault(false);
+    // Enter on the focused button presses it, as Space does.
+    B_ende->setAutoDefault(true);
 
     BuildSignalPanel();
     BuildSamplingPanel();

@@ -127,6 +127,13 @@ private slots:
         QVERIFY(fixture.takeMessages().empty());
     }
 
+    void enterOnBeendenCloses() {
+        FormFixture fixture;
+        fixture.find("B_ende")->setFocus();
+        fixture.key(Qt::Key_Return);
+        QVERIFY(!fixture.form().isVisible());
+    }
+
     void closeBoxClosesAtOnce() {
         FormFixture fixture;
         fixture.find<QLineEdit>("E_u0")->setFocus();
