@@ -49,6 +49,10 @@ TForm1::TForm1() : QWidget(nullptr) {
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
+    // The controls go while the window is still whole: a field losing the focus on its way out
+    // reaches E_FocusLost, which then leaves it alone.
+    closing_ = true;
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void TForm1::FormCreate() {

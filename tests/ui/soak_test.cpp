@@ -75,7 +75,10 @@ private slots:
         }
         const long growth = ResidentKilobytes() - settledMemory;
         qInfo("%d actions, resident memory grew by %ld kB after the first tenth", actions, growth);
+#ifndef __SANITIZE_ADDRESS__
+        // Under AddressSanitizer freed memory waits in quarantine; leaks are its own report.
         QVERIFY2(growth < 16 * 1024, "resident memory keeps growing");
+#endif
         f_ = nullptr;
     }
 
