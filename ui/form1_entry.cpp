@@ -54,6 +54,9 @@ bool TForm1::CheckEntry(TEntryField* field, EntryField which) {
 }
 
 void TForm1::GiveFocusTo(TEntryField* field) {
+    // After a message box the window may not be active again by itself.
+    if (!isActiveWindow())
+        activateWindow();
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
 }
@@ -84,8 +87,9 @@ void TForm1::E_FocusLost(TEntryField* field, Qt::FocusReason reason) {
     E_Exit(field);
 }
 
+// The field that has the window's focus, whether the window is active or not.
 TEntryField* TForm1::EditedField() const {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = focusWidget();
     for (TEntryField* field : {E_u0, E_us, E_f, E_phi, E_umax})
         if (focus == field)
             return field;
@@ -94,7 +98,7 @@ TEntryField* TForm1::EditedField() const {
 
 bool TForm1::focusNextPrevChild(bool next) {
     const std::vector<QWidget*> ring = TabRing();
-    QWidget* current = QApplication::focusWidget();
+    QWidget* current = focusWidget();
     if (current == RG_unibip->button(0) || current == RG_unibip->button(1))
         current = RG_unibip->selectedButton();
     const auto found = std::find(ring.begin(), ring.end(), current);

@@ -182,6 +182,21 @@ private slots:
         QVERIFY(model().Phi == 90);
     }
 
+    // The window may be left inactive when a message box closes; a press on it still judges the
+    // field that holds the window's focus.
+    void refusedTextHoldsTheFocusOfAnInactiveWindow() {
+        QLineEdit* edit = field("E_us");
+        f_->retype(edit, QStringLiteral("abc"));
+        f_->key(Qt::Key_Tab);
+        QCOMPARE(f_->takeMessages().size(), std::size_t{1});
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(QApplication::focusWidget() == nullptr);
+        f_->click(f_->find("B_ende"));
+        QCOMPARE(f_->takeMessages().size(), std::size_t{1});
+        QVERIFY(f_->form().isVisible());
+        QCOMPARE(f_->form().focusWidget(), edit);
+    }
+
     void enterFromUmaxGoesToTheBitList() {
         f_->retype(field("E_umax"), QStringLiteral("10"));
         f_->key(Qt::Key_Enter);

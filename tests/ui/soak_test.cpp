@@ -83,7 +83,9 @@ private slots:
     }
 
 private:
-    int pick(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
+    int pick(int count) {
+        return static_cast<int>(random_() % static_cast<unsigned>(count));
+    }
 
     QString randomText() {
         static const QString pieces[] = {
