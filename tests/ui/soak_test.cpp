@@ -61,7 +61,7 @@ private slots:
         f_ = &fixture;
         long settledMemory = 0;
         for (int n = 0; n < actions; ++n) {
-            if (n == actions / 10)
+            if (n == actions / 2)
                 settledMemory = ResidentKilobytes();
             act();
             QApplication::processEvents();
@@ -74,10 +74,10 @@ private slots:
                 log_.removeFirst();
         }
         const long growth = ResidentKilobytes() - settledMemory;
-        qInfo("%d actions, resident memory grew by %ld kB after the first tenth", actions, growth);
+        qInfo("%d actions, resident memory grew by %ld kB over the second half", actions, growth);
 #ifndef __SANITIZE_ADDRESS__
         // Under AddressSanitizer freed memory waits in quarantine; leaks are its own report.
-        QVERIFY2(growth < 16 * 1024, "resident memory keeps growing");
+        QVERIFY2(growth < 8 * 1024, "resident memory keeps growing");
 #endif
         f_ = nullptr;
     }
@@ -101,6 +101,8 @@ private:
     }
 
     void act() {
+        // Enter or Space on the focused Beenden button would end the program, as it should.
+        const bool onQuitButton = f_->focusName() == QStringLiteral("B_ende");
         switch (pick(12)) {
         case 0:
         case 1: { // type into a field, the way in chosen at random
@@ -125,6 +127,8 @@ private:
             f_->key(Qt::Key_Backtab, Qt::ShiftModifier);
             return;
         case 4:
+            if (onQuitButton)
+                return;
             log_ << QStringLiteral("enter");
             f_->key(Qt::Key_Return);
             return;
@@ -139,6 +143,8 @@ private:
             static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Space, Qt::Key_Home,
                                            Qt::Key_End};
             const Qt::Key k = keys[pick(5)];
+            if (onQuitButton)
+                return;
             log_ << QStringLiteral("key %1 on %2").arg(k).arg(f_->focusName());
             f_->key(k);
             return;
