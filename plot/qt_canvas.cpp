@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -51,6 +52,39 @@ QBrush MakeBrush(Rgb color, BrushStyle style) {
         break;
     }
     return QBrush(Qt::NoBrush);
+}
+
+// The runs of ForEachLineRun for a line whose minor coordinate moves by at most one pixel: every
+// line between neighbouring columns of a trace, every horizontal and vertical line. Of its n
+// steps along the major axis, the first (n + 1) / 2 keep the minor coordinate of the start and
+// the others take the next one, which is what ForEachLineRun's rounding gives for one minor
+// step, without its divisions. Returns false, handing over nothing, for any other line.
+template <typename OnRun> bool ForEachRunOfNearlyStraightLine(Point from, Point to, OnRun&& onRun) {
+    constexpr std::int64_t kLongest = 1 << 20; // far beyond the window; keeps this in int
+    const std::int64_t dx = std::int64_t{to.x} - from.x;
+    const std::int64_t dy = std::int64_t{to.y} - from.y;
+    const std::int64_t adx = std::llabs(dx);
+    const std::int64_t ady = std::llabs(dy);
+    const bool xMajor = adx >= ady;
+    const int n = static_cast<int>(std::min(xMajor ? adx : ady, kLongest + 1));
+    const int m = static_cast<int>(std::min(xMajor ? ady : adx, std::int64_t{2}));
+    if (n == 0 || n > kLongest || m > 1)
+        return false;
+    const int stepX = dx > 0 ? 1 : -1;
+    const int stepY = dy > 0 ? 1 : -1;
+    const int first = m == 0 ? n : (n + 1) / 2; // steps at the start's minor coordinate
+    if (xMajor) {
+        onRun(from, Point{from.x + (first - 1) * stepX, from.y});
+        if (first < n)
+            onRun(Point{from.x + first * stepX, from.y + stepY},
+                  Point{from.x + (n - 1) * stepX, from.y + stepY});
+    } else {
+        onRun(from, Point{from.x, from.y + (first - 1) * stepY});
+        if (first < n)
+            onRun(Point{from.x + stepX, from.y + first * stepY},
+                  Point{from.x + stepX, from.y + (n - 1) * stepY});
+    }
+    return true;
 }
 
 // Pixels from (left, top) to (right, bottom), both included, widened by `half` on every side.
@@ -165,7 +199,32 @@ int QtCanvas::PenHalfWidth() const {
 void QtCanvas::AddBox(int left, int top, int right, int bottom, int half) {
     if (right < left || bottom < top)
         return;
-    cache_.lineRects_.push_back(Box(left, top, right, bottom, half));
+    const QRect box = Box(left, top, right, bottom, half);
+    std::vector<QRect>& pending = cache_.lineRects_;
+    // Every pending pixel gets the same colour, so only their union matters. A line hands over
+    // its runs one after the other, and a polyline goes on where the last line ended: the runs
+    // of one column (or one row) follow each other. Such a box is merged into the one before,
+    // which saves QPainter a rectangle and, for wide pens, the rows that both would fill.
+    if (!pending.empty()) {
+        // The last two, since an outline hands over the left and the right end of each row.
+        const std::size_t oldest = pending.size() > 1 ? pending.size() - 2 : 0;
+        for (std::size_t i = pending.size(); i-- > oldest;) {
+            QRect& earlier = pending[i];
+            if (box.left() == earlier.left() && box.right() == earlier.right() &&
+                box.top() <= earlier.bottom() + 1 && earlier.top() <= box.bottom() + 1) {
+                earlier.setTop(std::min(earlier.top(), box.top()));
+                earlier.setBottom(std::max(earlier.bottom(), box.bottom()));
+                return;
+            }
+            if (box.top() == earlier.top() && box.bottom() == earlier.bottom() &&
+                box.left() <= earlier.right() + 1 && earlier.left() <= box.right() + 1) {
+                earlier.setLeft(std::min(earlier.left(), box.left()));
+                earlier.setRight(std::max(earlier.right(), box.right()));
+                return;
+            }
+        }
+    }
+    pending.push_back(box);
 }
 
 void QtCanvas::FillInterior(const QRect& area) {
@@ -195,10 +254,12 @@ void QtCanvas::LineTo(int x, int y) {
         wideEndOpen_ = false;
     CloseWideEnd();
     const int half = PenHalfWidth();
-    ForEachLineRun(from, to, [this, half](Point first, Point last) {
+    const auto addRun = [this, half](Point first, Point last) {
         AddBox(std::min(first.x, last.x), std::min(first.y, last.y), std::max(first.x, last.x),
                std::max(first.y, last.y), half);
-    });
+    };
+    if (!ForEachRunOfNearlyStraightLine(from, to, addRun))
+        ForEachLineRun(from, to, addRun);
     if (half > 0) {
         wideEndOpen_ = true;
         wideEnd_ = to;

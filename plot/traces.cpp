@@ -1,24 +1,36 @@
 #include "plot/mappings.h"
 #include "plot/stages.h"
 
+#include <array>
+
 namespace kvantolab {
 
 namespace {
 
-// A polyline through the values of a curve array, one per plot column 60 ... 760.
-template <typename Values>
-void ColumnPolyline(Canvas& canvas, const TSignalModel& model, const Values& values) {
-    canvas.MoveTo(kLeftX, ValueToY(model, values[0]));
+// The rows of a curve array, one per plot column 60 ... 760. The continuous signal is drawn up
+// to four times a redraw (view 1 and the underlays of views 2, 4 and 8); its rows are mapped
+// once.
+using ColumnRows = std::array<int, kCurveCapacity>;
+
+void MapColumns(const TSignalModel& model, const std::array<Real, kCurveCapacity>& values,
+                ColumnRows& rows) {
     for (int k = 0; k <= kLastColumn; ++k)
-        canvas.LineTo(kLeftX + k, ValueToY(model, values[k]));
+        rows[k] = ValueToY(model, values[k]);
+}
+
+// A polyline through the rows of a curve, one per plot column.
+void ColumnPolyline(Canvas& canvas, const ColumnRows& rows) {
+    canvas.MoveTo(kLeftX, rows[0]);
+    for (int k = 0; k <= kLastColumn; ++k)
+        canvas.LineTo(kLeftX + k, rows[k]);
 }
 
 // The thin silver copy of the continuous signal under views 2, 4 and 8.
-void SilverUnderlay(Canvas& canvas, const TSignalModel& model) {
+void SilverUnderlay(Canvas& canvas, const ColumnRows& curveRows) {
     canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColor(kSilver);
-    ColumnPolyline(canvas, model, model.Curve);
+    ColumnPolyline(canvas, curveRows);
 }
 
 // Holds each value up to the column of the next sample and steps there; `column` maps a sample
@@ -43,14 +55,15 @@ void DoubleBar(Canvas& canvas, int x, int offset, int zeroY, int y) {
     canvas.LineTo(x + offset, y);
 }
 
-void DrawContinuousSignal(Canvas& canvas, const TSignalModel& model) {
+void DrawContinuousSignal(Canvas& canvas, const ColumnRows& curveRows) {
     canvas.SetPenWidth(3);
     canvas.SetPenColor(kLime);
-    ColumnPolyline(canvas, model, model.Curve);
+    ColumnPolyline(canvas, curveRows);
 }
 
-void DrawValueDiscreteStaircase(Canvas& canvas, const TSignalModel& model) {
-    SilverUnderlay(canvas, model);
+void DrawValueDiscreteStaircase(Canvas& canvas, const TSignalModel& model,
+                                const ColumnRows& curveRows) {
+    SilverUnderlay(canvas, curveRows);
     canvas.SetPenColor(kBlue);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenWidth(3);
@@ -60,8 +73,9 @@ void DrawValueDiscreteStaircase(Canvas& canvas, const TSignalModel& model) {
     canvas.SetPenColor(kBlack);
 }
 
-void DrawTimeDiscreteSamples(Canvas& canvas, const TSignalModel& model, int zeroY) {
-    SilverUnderlay(canvas, model);
+void DrawTimeDiscreteSamples(Canvas& canvas, const TSignalModel& model, int zeroY,
+                             const ColumnRows& curveRows) {
+    SilverUnderlay(canvas, curveRows);
     canvas.SetPenWidth(1);
     canvas.SetPenColor(kRed);
     canvas.SetPenStyle(PenStyle::Solid);
@@ -79,8 +93,9 @@ void DrawTimeDiscreteSamples(Canvas& canvas, const TSignalModel& model, int zero
     canvas.SetBrushStyle(BrushStyle::Clear);
 }
 
-void DrawQuantisedSamples(Canvas& canvas, const TSignalModel& model, int zeroY) {
-    SilverUnderlay(canvas, model);
+void DrawQuantisedSamples(Canvas& canvas, const TSignalModel& model, int zeroY,
+                          const ColumnRows& curveRows) {
+    SilverUnderlay(canvas, curveRows);
     canvas.SetPenWidth(1);
     canvas.SetPenColor(kGreen);
     canvas.SetPenStyle(PenStyle::Solid);
@@ -111,20 +126,25 @@ void DrawSignalError(Canvas& canvas, const TSignalModel& model, int zeroY) {
     canvas.LineTo(kLeftX, ValueToY(model, model.CurveError[0]));
     canvas.SetPenWidth(3);
     canvas.SetPenStyle(PenStyle::Solid);
-    ColumnPolyline(canvas, model, model.CurveError);
+    ColumnRows rows{};
+    MapColumns(model, model.CurveError, rows);
+    ColumnPolyline(canvas, rows);
 }
 
 } // namespace
 
 void DrawViews(Canvas& canvas, const TSignalModel& model, std::uint8_t selection, int zeroY) {
+    ColumnRows curveRows{};
+    if (selection & (kShowCurve | kShowStaircase | kShowSamples | kShowQuantised))
+        MapColumns(model, model.Curve, curveRows);
     if (selection & kShowCurve)
-        DrawContinuousSignal(canvas, model);
+        DrawContinuousSignal(canvas, curveRows);
     if (selection & kShowStaircase)
-        DrawValueDiscreteStaircase(canvas, model);
+        DrawValueDiscreteStaircase(canvas, model, curveRows);
     if (selection & kShowSamples)
-        DrawTimeDiscreteSamples(canvas, model, zeroY);
+        DrawTimeDiscreteSamples(canvas, model, zeroY, curveRows);
     if (selection & kShowQuantised)
-        DrawQuantisedSamples(canvas, model, zeroY);
+        DrawQuantisedSamples(canvas, model, zeroY, curveRows);
     if (selection & kShowErrorStaircase)
         DrawErrorStaircase(canvas, model, zeroY);
     if (selection & kShowSignalError)
