@@ -1,7 +1,9 @@
 #include "compute_signals.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace kvantolab {
@@ -21,6 +23,11 @@ bool OutsideRange(const TSignalModel& model, Real value) {
     return value > model.Umax || value < model.Umin;
 }
 
+bool SameBits(Real a, Real b) {
+    // Only the 10 bytes of the x87 format carry the value; the rest is padding.
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
 } // namespace
 
 void ComputeSignals(TSignalModel& model) {
@@ -29,9 +36,19 @@ void ComputeSignals(TSignalModel& model) {
     const int m = model.SampleCount;
     model.Overdriven = false;
 
+    // The two parts of the phase that do not depend on t, formed once: Phase() evaluates the
+    // same operations in the same order for every t.
+    const Real angularFrequency = kTwoPi * model.Freq;
+    const Real phaseOffset = (kPi * model.Phi) / 180;
+
+    // The phase of every column is kept for the samples below: a sample whose phase has the same
+    // bits as that of a column has the same value, and the sine (by far the dearest step) is not
+    // evaluated again.
+    std::array<Real, kCurveCapacity> columnPhase;
     for (int k = 0; k <= kLastColumn; ++k) {
         const Real t = static_cast<Real>(k) * model.TimeStep;
-        model.Curve[k] = model.Uo + model.Us * std::sin(Phase(model, t));
+        columnPhase[k] = angularFrequency * t + phaseOffset;
+        model.Curve[k] = model.Uo + model.Us * std::sin(columnPhase[k]);
         if (OutsideRange(model, model.Curve[k]))
             model.Overdriven = true;
     }
@@ -40,7 +57,16 @@ void ComputeSignals(TSignalModel& model) {
 
     for (int i = 0; i <= m; ++i) {
         const Real t = static_cast<Real>(i) / 10000;
-        Real sample = model.Uo + model.Us * std::sin(Phase(model, t));
+        const Real phase = angularFrequency * t + phaseOffset;
+        // The column at the time of the sample, when there is one: 700 i / M.
+        const std::int64_t columnTimesM = std::int64_t{i} * kLastColumn;
+        const std::int64_t column = m > 0 ? columnTimesM / m : -1;
+        Real sample = 0;
+        if (m > 0 && column * m == columnTimesM && column <= kLastColumn &&
+            SameBits(phase, columnPhase[column]))
+            sample = model.Curve[column];
+        else
+            sample = model.Uo + model.Us * std::sin(phase);
         if (OutsideRange(model, sample))
             model.Overdriven = true;
         if (sample > model.Umax)
