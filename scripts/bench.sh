@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (build/bench) and runs them headless. Every figure is printed
+# as mean, median, standard deviation and coefficient of variation over repeated runs, then the
+# medians are checked against the budgets.
+#
+#   bash scripts/bench.sh                          # everything, 10 repetitions
+#   REPETITIONS=20 bash scripts/bench.sh           # more repetitions of the timing benchmarks
+#   bash scripts/bench.sh --benchmark_filter=Redraw  # further arguments go to every program
+#
+# Start-up runs 20 separate processes and the footprint 3 processes of 10000 repaints each,
+# whatever REPETITIONS says. The JSON of every program is left in build/bench/results.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR="$(mktemp -d)"
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+reps="${REPETITIONS:-10}"
+build=build/bench
+results="$build/results"
+
+echo "== build (Release)"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKVANTOLAB_BUILD_BENCH=ON \
+    -DKVANTOLAB_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)"
+mkdir -p "$results"
+
+echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
+    "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+for program in bench_model bench_redraw bench_window bench_startup; do
+    echo "== $program"
+    "$build/bench/$program" --benchmark_repetitions="$reps" \
+        --benchmark_report_aggregates_only=true \
+        --benchmark_out="$results/$program.json" --benchmark_out_format=json "$@"
+done
+
+if ! command -v jq >/dev/null; then
+    echo "== budgets: jq is not installed; compare the medians above by hand"
+    exit 0
+fi
+
+# median and standard deviation of a field of one benchmark, in the unit it was reported in
+figure() { # program name field aggregate
+    jq -r --arg n "$2" --arg f "$3" --arg a "$4" \
+        '.benchmarks[] | select(.run_name == $n and .aggregate_name == $a) | .[$f]' \
+        "$results/$1.json" 2>/dev/null | head -n1
+}
+failed=0
+check() { # label program name field limit unit
+    local median spread verdict
+    median="$(figure "$2" "$3" "$4" median)"
+    spread="$(figure "$2" "$3" "$4" stddev)"
+    if [ -z "$median" ] || [ "$median" = "null" ]; then
+        printf '  %-48s not run\n' "$1"
+        return
+    fi
+    verdict="$(awk -v m="$median" -v l="$5" 'BEGIN { print (m <= l) ? "ok" : "OVER" }')"
+    [ "$verdict" = ok ] || failed=1
+    printf '  %-48s median %10.3f %s  (sd %.3f)  budget %s %s  %s\n' \
+        "$1" "$median" "$6" "$spread" "$5" "$6" "$verdict"
+}
+echo "== budgets (medians)"
+check "ComputeSignals, M = 100" bench_model "ComputeSignals/M=100" real_time 150000 ns
+check "full redraw, all views, grids, overdrive" bench_redraw \
+    "Redraw/all_views+grids+overdrive" real_time 1000 us
+check "entry commit to repaint, start state" bench_window \
+    "EntryCommit/start_state/f/manual_time" real_time 3000 us
+check "entry commit to repaint, all views, overdrive" bench_window \
+    "EntryCommit/all_views+overdrive/Uo/manual_time" real_time 3000 us
+check "start-up to first paint" bench_startup \
+    "StartUp/to_first_paint/iterations:1/repeats:20/manual_time" real_time 200 ms
+check "peak resident size after 10000 repaints" bench_startup \
+    "Footprint/repaints/10000/iterations:1/repeats:3/manual_time" hwm_end_MB 60 MB
+check "peak resident growth, 1000 to 10000 repaints" bench_startup \
+    "Footprint/repaints/10000/iterations:1/repeats:3/manual_time" hwm_growth_kB 0 kB
+exit "$failed"
