@@ -48,7 +48,9 @@ EntryOutcome Refuse(EntryVerdict verdict, std::string message) {
 
 } // namespace
 
-const EntryRule& RuleOf(EntryField field) { return kRules[static_cast<std::size_t>(field)]; }
+const EntryRule& RuleOf(EntryField field) {
+    return kRules[static_cast<std::size_t>(field)];
+}
 
 EntryOutcome CheckEntry(TSignalModel& model, EntryField field, std::string_view text) {
     const EntryRule& rule = RuleOf(field);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kInfiniteExponent = 5120;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // 10^(2^j) for j = 0 ... 12, each the square of the one before: exact up to 10^16, within a
 // few units of the last place beyond. 10^4096 is the largest power of this kind that is finite.
@@ -51,7 +53,9 @@ Real DivideByPowerOfTen(Real v, int n) {
     return v / PowerOfTen(n);
 }
 
-ParseResult Fail(std::size_t position) { return {ParseStatus::Number, 0, position}; }
+ParseResult Fail(std::size_t position) {
+    return {ParseStatus::Number, 0, position};
+}
 
 } // namespace
 

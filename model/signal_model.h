@@ -15,12 +15,12 @@ inline constexpr int kLastColumn = 700;
 
 // Display bits of the selection set.
 enum SelectionBit : std::uint8_t {
-    kShowCurve = 1,          // U(t)
-    kShowStaircase = 2,      // U2(t)
-    kShowSamples = 4,        // U1[n T_abt]
-    kShowQuantised = 8,      // U3[n T_abt]
+    kShowCurve = 1,           // U(t)
+    kShowStaircase = 2,       // U2(t)
+    kShowSamples = 4,         // U1[n T_abt]
+    kShowQuantised = 8,       // U3[n T_abt]
     kShowErrorStaircase = 16, // Uq(t) with the figures
-    kShowSignalError = 32,   // U4(t)
+    kShowSignalError = 32,    // U4(t)
 };
 inline constexpr std::uint8_t kAllViews = 63;
 

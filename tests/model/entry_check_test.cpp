@@ -24,7 +24,9 @@ struct BoundCase {
     Real stored;
 };
 
-void PrintTo(const BoundCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class EntryBounds : public EntryCheckTest, public ::testing::WithParamInterface<BoundCase> {};
 
@@ -41,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BoundCase{EntryField::U0, "-10", -10}, BoundCase{EntryField::U0, "10", 10},
                       BoundCase{EntryField::Us, "0,1", 0.1L}, BoundCase{EntryField::Us, "10", 10},
                       BoundCase{EntryField::F, "0.1", 0.1L * 1000},
-                      BoundCase{EntryField::F, "4", 4000},
-                      BoundCase{EntryField::Phi, "-180", -180},
+                      BoundCase{EntryField::F, "4", 4000}, BoundCase{EntryField::Phi, "-180", -180},
                       BoundCase{EntryField::Phi, "180", 180},
                       BoundCase{EntryField::Umax, ".1", 0.1L},
                       BoundCase{EntryField::Umax, "15", 15}),
@@ -85,7 +86,9 @@ struct MessageCase {
     const char* message;
 };
 
-void PrintTo(const MessageCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const MessageCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class EntryMessages : public EntryCheckTest, public ::testing::WithParamInterface<MessageCase> {};
 

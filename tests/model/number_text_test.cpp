@@ -16,7 +16,9 @@ struct TextCase {
     const char* text;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class NumberTextTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -29,50 +31,41 @@ constexpr Real kInf = std::numeric_limits<Real>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     PatternsAndWidths, NumberTextTest,
-    ::testing::Values(TextCase{12.5L, kPattern8_5e, "1.2500E+001"},
-                      TextCase{0.025L, kPattern8_5e, "2.5000E-002"},
-                      TextCase{0, kPattern8_5e, "0.0000E+000"},
-                      TextCase{-0.0L, kPattern8_5e, "0.0000E+000"},
-                      TextCase{0.46291004988627573L, kPattern8_5e, "4.6291E-001"},
-                      TextCase{-3.5e-7L, kPattern8_5e, "-3.5000E-007"},
-                      TextCase{9.99995L, kPattern8_5e, "1.0000E+001"},
-                      TextCase{1e-4940L, kPattern8_5e, "1.0000E-4940"},
-                      TextCase{-10, kPattern6_3, "-10.000"},
-                      TextCase{-0.0001L, kPattern6_3, " 0.000"},
-                      TextCase{-0.0L, kPattern6_3, " 0.000"},
-                      TextCase{9.9996L, kPattern6_3, "10.000"},
-                      TextCase{0.2L, kPattern6_3, " 0.200"},
-                      TextCase{0, kPattern7_3, "  0.000"},
-                      TextCase{12, kPattern9_4, "  12.0000"},
-                      TextCase{-10.5L, kPattern9_4, " -10.5000"},
-                      TextCase{1500, kPattern9_3, " 1500.000"},
-                      TextCase{187.5L, kPattern8_3, " 187.500"},
-                      TextCase{1e-9L, kPattern9_3, "    0.000"},
-                      TextCase{123456789.0L, kPattern6_3, "123456789.000"},
-                      TextCase{0.5L, kPattern6_3, " 0.500"}),
+    ::testing::Values(
+        TextCase{12.5L, kPattern8_5e, "1.2500E+001"}, TextCase{0.025L, kPattern8_5e, "2.5000E-002"},
+        TextCase{0, kPattern8_5e, "0.0000E+000"}, TextCase{-0.0L, kPattern8_5e, "0.0000E+000"},
+        TextCase{0.46291004988627573L, kPattern8_5e, "4.6291E-001"},
+        TextCase{-3.5e-7L, kPattern8_5e, "-3.5000E-007"},
+        TextCase{9.99995L, kPattern8_5e, "1.0000E+001"},
+        TextCase{1e-4940L, kPattern8_5e, "1.0000E-4940"}, TextCase{-10, kPattern6_3, "-10.000"},
+        TextCase{-0.0001L, kPattern6_3, " 0.000"}, TextCase{-0.0L, kPattern6_3, " 0.000"},
+        TextCase{9.9996L, kPattern6_3, "10.000"}, TextCase{0.2L, kPattern6_3, " 0.200"},
+        TextCase{0, kPattern7_3, "  0.000"}, TextCase{12, kPattern9_4, "  12.0000"},
+        TextCase{-10.5L, kPattern9_4, " -10.5000"}, TextCase{1500, kPattern9_3, " 1500.000"},
+        TextCase{187.5L, kPattern8_3, " 187.500"}, TextCase{1e-9L, kPattern9_3, "    0.000"},
+        TextCase{123456789.0L, kPattern6_3, "123456789.000"},
+        TextCase{0.5L, kPattern6_3, " 0.500"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // The nearest extended value of each of these decimal texts lies just below the half after the
 // last kept digit; an exactly rounding printf would round down, the 18-digit rule rounds away
 // from zero.
-INSTANTIATE_TEST_SUITE_P(
-    EighteenDigitRule, NumberTextTest,
-    ::testing::Values(TextCase{0.0005L, kPattern6_3, " 0.001"},
-                      TextCase{0.0025L, kPattern6_3, " 0.003"},
-                      TextCase{-0.0005L, kPattern6_3, "-0.001"},
-                      TextCase{-0.0075L, kPattern7_3, " -0.008"},
-                      TextCase{0.00015L, kPattern9_4, "   0.0002"},
-                      TextCase{0.0115L, kPattern8_5e, "1.1500E-002"},
-                      TextCase{0.00011115L, kPattern8_5e, "1.1115E-004"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
-
-INSTANTIATE_TEST_SUITE_P(NotFinite, NumberTextTest,
-                         ::testing::Values(TextCase{kInf, kPattern6_3, "   INF"},
-                                           TextCase{-kInf, kPattern6_3, "  -INF"},
-                                           TextCase{std::numeric_limits<Real>::quiet_NaN(),
-                                                    kPattern8_3, "     NAN"},
-                                           TextCase{kInf, kPattern8_5e, "     INF"}),
+INSTANTIATE_TEST_SUITE_P(EighteenDigitRule, NumberTextTest,
+                         ::testing::Values(TextCase{0.0005L, kPattern6_3, " 0.001"},
+                                           TextCase{0.0025L, kPattern6_3, " 0.003"},
+                                           TextCase{-0.0005L, kPattern6_3, "-0.001"},
+                                           TextCase{-0.0075L, kPattern7_3, " -0.008"},
+                                           TextCase{0.00015L, kPattern9_4, "   0.0002"},
+                                           TextCase{0.0115L, kPattern8_5e, "1.1500E-002"},
+                                           TextCase{0.00011115L, kPattern8_5e, "1.1115E-004"}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
+
+INSTANTIATE_TEST_SUITE_P(
+    NotFinite, NumberTextTest,
+    ::testing::Values(TextCase{kInf, kPattern6_3, "   INF"}, TextCase{-kInf, kPattern6_3, "  -INF"},
+                      TextCase{std::numeric_limits<Real>::quiet_NaN(), kPattern8_3, "     NAN"},
+                      TextCase{kInf, kPattern8_5e, "     INF"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(NumberTextRule, DiffersFromExactRoundingWhereTheRuleMatters) {
     char exact[32];

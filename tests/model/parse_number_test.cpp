@@ -15,7 +15,9 @@ struct ReadCase {
     Real value;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ParseNumberReads : public ::testing::TestWithParam<ReadCase> {};
 
@@ -26,22 +28,25 @@ TEST_P(ParseNumberReads, TheWholeText) {
     EXPECT_EQ(r.value, GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AcceptedTexts, ParseNumberReads,
-    ::testing::Values(ReadCase{"5", 5}, ReadCase{"+5", 5}, ReadCase{"-5", -5},
-                      ReadCase{"5.", 5}, ReadCase{".5", 0.5L}, ReadCase{".", 0},
-                      ReadCase{"1e1", 10}, ReadCase{"1E+1", 10}, ReadCase{"2.5e-1", 0.25L},
-                      ReadCase{"e5", 0}, ReadCase{"      5", 5}, ReadCase{"0.1", 0.1L},
-                      ReadCase{".1", 0.1L}, ReadCase{"1e-1", 0.1L}, ReadCase{"0.100", 0.1L},
-                      ReadCase{"1e-5000", 0}, ReadCase{"0e6000", 0}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(AcceptedTexts, ParseNumberReads,
+                         ::testing::Values(ReadCase{"5", 5}, ReadCase{"+5", 5}, ReadCase{"-5", -5},
+                                           ReadCase{"5.", 5}, ReadCase{".5", 0.5L},
+                                           ReadCase{".", 0}, ReadCase{"1e1", 10},
+                                           ReadCase{"1E+1", 10}, ReadCase{"2.5e-1", 0.25L},
+                                           ReadCase{"e5", 0}, ReadCase{"      5", 5},
+                                           ReadCase{"0.1", 0.1L}, ReadCase{".1", 0.1L},
+                                           ReadCase{"1e-1", 0.1L}, ReadCase{"0.100", 0.1L},
+                                           ReadCase{"1e-5000", 0}, ReadCase{"0e6000", 0}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 struct FailCase {
     std::string text;
     std::size_t position;
 };
 
-void PrintTo(const FailCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ParseNumberFails : public ::testing::TestWithParam<FailCase> {};
 
@@ -56,9 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailCase{"", 1}, FailCase{"   ", 4}, FailCase{"-", 2}, FailCase{"5 ", 2},
                       FailCase{"1e", 3}, FailCase{"1.2.3", 4}, FailCase{"abc", 1},
                       FailCase{"--1", 2}, FailCase{"0x10", 2}, FailCase{"1e+", 4},
-                      FailCase{"1,5", 2}, FailCase{"\t5", 1}, FailCase{"1ee", 3},
-                      FailCase{" +", 3}, FailCase{std::string("1\0", 2), 2},
-                      FailCase{"\xc3\xa4", 1}),
+                      FailCase{"1,5", 2}, FailCase{"\t5", 1}, FailCase{"1ee", 3}, FailCase{" +", 3},
+                      FailCase{std::string("1\0", 2), 2}, FailCase{"\xc3\xa4", 1}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ParseNumber, OverflowBeyondTheExtendedRange) {

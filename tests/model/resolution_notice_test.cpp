@@ -16,12 +16,13 @@ std::string NoticeFor(int bits, bool bipolar, Real umax = 12) {
 }
 
 TEST(ResolutionNotice, WholeTextBipolarSevenBits) {
-    EXPECT_EQ(NoticeFor(7, true),
-              "Bei der gewählten Auflösung von 7 Bit inklusive Vorzeichen unterscheiden sich die\r"
-              "diskretisierten Signalwerte voneinander nur um   dU =  187.500 mV.\r\r"
-              "Eine Darstellung des Rasters der möglichen Werte ist deshalb hier nicht sinnvoll.\r\r"
-              "Die durch die Quantisierung verursachten Fehler sind so klein, dass sie am Display "
-              "kaum noch oder nicht mehr zu erkennen sind.");
+    EXPECT_EQ(
+        NoticeFor(7, true),
+        "Bei der gewählten Auflösung von 7 Bit inklusive Vorzeichen unterscheiden sich die\r"
+        "diskretisierten Signalwerte voneinander nur um   dU =  187.500 mV.\r\r"
+        "Eine Darstellung des Rasters der möglichen Werte ist deshalb hier nicht sinnvoll.\r\r"
+        "Die durch die Quantisierung verursachten Fehler sind so klein, dass sie am Display "
+        "kaum noch oder nicht mehr zu erkennen sind.");
 }
 
 TEST(ResolutionNotice, StepHeightInBothPolarities) {
