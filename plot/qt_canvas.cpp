@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QString>
 
@@ -151,6 +152,19 @@ void QtCanvas::Setup(const QFont& font) {
     painter_.setBrushOrigin(0, 0);
     if (painter_.font() != font)
         painter_.setFont(font);
+    // On the window the surface is clipped to the client area without the child controls: a
+    // region of several rectangles. QPainter's raster engine fills through such a clip a row
+    // at a time against the region's spans, about twice as slowly as through a rectangle, so
+    // the pending pixels are filled once per rectangle of the region that they reach, each
+    // time through a clip of just that rectangle. Only where the painter's coordinates are the
+    // device's and no clip of the painter's own is set; elsewhere nothing changes.
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (engine != nullptr && engine->type() == QPaintEngine::Raster && !painter_.hasClipping() &&
+        painter_.deviceTransform().type() == QTransform::TxNone) {
+        const QRegion clip = engine->systemClip();
+        if (clip.rectCount() > 1)
+            surfaceClip_ = clip;
+    }
 }
 
 void QtCanvas::CloseWideEnd() {
@@ -166,7 +180,39 @@ void QtCanvas::Flush() {
         return;
     ApplyNoPen();
     ApplyFillColor(state_.penColor);
-    painter_.drawRects(cache_.lineRects_.data(), static_cast<int>(cache_.lineRects_.size()));
+    const std::vector<QRect>& pending = cache_.lineRects_;
+    const int count = static_cast<int>(pending.size());
+    if (surfaceClip_.isEmpty()) {
+        painter_.drawRects(pending.data(), count);
+    } else {
+        QRect reach;
+        for (const QRect& box : pending)
+            reach |= box;
+        // The region's rectangles come in bands from top to bottom. Cut to the columns that the
+        // pixels reach, the bands that the child controls do not interrupt there become one
+        // strip, which is filled at once.
+        QRect strip;
+        for (const QRect& part : surfaceClip_) {
+            const QRect piece = part & reach;
+            if (piece.isEmpty())
+                continue;
+            if (!strip.isEmpty() && piece.left() == strip.left() &&
+                piece.right() == strip.right() && piece.top() == strip.bottom() + 1) {
+                strip.setBottom(piece.bottom());
+                continue;
+            }
+            if (!strip.isEmpty()) {
+                painter_.setClipRect(strip);
+                painter_.drawRects(pending.data(), count);
+            }
+            strip = piece;
+        }
+        if (!strip.isEmpty()) {
+            painter_.setClipRect(strip);
+            painter_.drawRects(pending.data(), count);
+        }
+        painter_.setClipping(false);
+    }
     cache_.lineRects_.clear();
 }
 

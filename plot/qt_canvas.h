@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QStaticText>
 
 #include <memory>
@@ -105,6 +106,9 @@ private:
 
     std::unique_ptr<QtCanvasCache> ownCache_;
     QPainter& painter_;
+    // The clip region of the surface when pending pixels are filled one rectangle of it at a
+    // time; empty otherwise.
+    QRegion surfaceClip_;
     CanvasState& state_;
     QtCanvasCache& cache_;
     // The end point of the last wide line, painted only if the next line does not go on from it.
