@@ -1,7 +1,8 @@
 // The commit of an entry through the window, headless: the text is put into a field, Tab moves
 // the focus on, the field is judged, the model stored, the controls updated and the window
 // repainted. The time runs from setting the text until the event loop has delivered the
-// window's repaint (the diagram and every child control in it) and returned.
+// window's repaint (the diagram and every child control in it) and returned. WindowRepaint is
+// that repaint alone.
 #include "ui/app_setup.h"
 #include "ui/form1.h"
 #include "ui/message_presenter.h"
@@ -103,6 +104,23 @@ void EntryCommitFastSignal(benchmark::State& state) {
     CommitEntries(state, g_form->E_f, {"4", "3.9"});
 }
 
+// One paint event of the whole window, forced at once: the diagram with all six views and an
+// overdriven signal, recomputed and painted through the window's clip, and the child controls.
+void WindowRepaint(benchmark::State& state) {
+    SetViews(true);
+    g_form->CB_tmax->setCurrentIndex(5);
+    g_form->E_u0->setFocus(Qt::OtherFocusReason);
+    g_form->E_u0->setText(QStringLiteral("5"));
+    QTest::keyClick(g_form->windowHandle(), Qt::Key_Tab);
+    Drain();
+    const int paintsBefore = g_paints->count();
+    for (auto _ : state)
+        g_form->repaint();
+    if (g_paints->count() == paintsBefore)
+        state.SkipWithError("the window was not repainted");
+    state.counters["overdriven"] = g_form->model().Overdriven ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +151,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("EntryCommit/all_views/4kHz_10ms/f", EntryCommitFastSignal)
         ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("WindowRepaint/all_views+overdrive", WindowRepaint)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
