@@ -19,7 +19,8 @@ cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
 
 echo "== static analysis"
-sources | xargs -P"$jobs" -n4 clang-tidy -p build/test --quiet
+# clang-tidy counts the warnings it suppresses in system headers; only its findings are shown.
+sources | xargs -P"$jobs" -n4 clang-tidy -p build/test --quiet 2> >(grep -v 'warnings generated' >&2)
 cppcheck --enable=warning,performance,portability --std=c++20 --language=c++ --inline-suppr \
     --quiet --error-exitcode=1 -I . --suppress=missingIncludeSystem model plot ui
 
