@@ -109,6 +109,9 @@ for t in "${targets[@]}"; do
     if [ "$status" -eq 0 ]; then
         echo "== $t: $done_line"
         echo "   $stats"
+    elif grep -q 'run interrupted' "$log"; then
+        echo "== $t: interrupted after $(grep -E 'number_of_executed_units' "$log" | awk '{print $2}') executions"
+        failed=1
     else
         echo "== $t: FINDING (exit $status; log $log, inputs in $build/artifacts/$t/)"
         grep -A 6 -E 'fuzz check failed|ERROR: (AddressSanitizer|libFuzzer)|runtime error' "$log" |
