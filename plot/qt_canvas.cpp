@@ -33,13 +33,12 @@ QColor ToQColor(Rgb c) {
 // top-left corner of the surface. A tile made once keeps QPainter from building a new pattern
 // image every time the brush is used.
 QBrush HatchBrush(Rgb color) {
-    constexpr int kTile = 8;
-    QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
+    QImage tile(kHatchSpacing, kHatchSpacing, QImage::Format_ARGB32_Premultiplied);
     tile.fill(Qt::transparent);
-    for (int i = 0; i < kTile; ++i) {
-        tile.setPixel(i, i, ToQColor(color).rgba());
-        tile.setPixel(kTile - 1 - i, i, ToQColor(color).rgba());
-    }
+    for (int y = 0; y < kHatchSpacing; ++y)
+        for (int x = 0; x < kHatchSpacing; ++x)
+            if (OnHatchLine(x, y))
+                tile.setPixel(x, y, ToQColor(color).rgba());
     return QBrush(tile);
 }
 
@@ -165,6 +164,7 @@ void QtCanvas::Setup(const QFont& font) {
         if (clip.rectCount() > 1)
             surfaceClip_ = clip;
     }
+    raster_ = RasterFill::Of(painter_);
 }
 
 void QtCanvas::CloseWideEnd() {
@@ -245,6 +245,10 @@ int QtCanvas::PenHalfWidth() const {
 void QtCanvas::AddBox(int left, int top, int right, int bottom, int half) {
     if (right < left || bottom < top)
         return;
+    if (raster_) {
+        raster_->Fill(left - half, top - half, right + half, bottom + half, state_.penColor);
+        return;
+    }
     const QRect box = Box(left, top, right, bottom, half);
     std::vector<QRect>& pending = cache_.lineRects_;
     // Every pending pixel gets the same colour, so only their union matters. A line hands over
@@ -276,6 +280,13 @@ void QtCanvas::AddBox(int left, int top, int right, int bottom, int half) {
 void QtCanvas::FillInterior(const QRect& area) {
     if (!area.isValid())
         return;
+    if (raster_) {
+        if (state_.brushStyle == BrushStyle::Solid)
+            raster_->Fill(area.left(), area.top(), area.right(), area.bottom(), state_.brushColor);
+        else if (state_.brushStyle == BrushStyle::DiagCross)
+            raster_->Hatch(area.left(), area.top(), area.right(), area.bottom(), state_.brushColor);
+        return;
+    }
     if (state_.brushStyle == BrushStyle::Solid)
         painter_.fillRect(area, ToQColor(state_.brushColor));
     else if (state_.brushStyle == BrushStyle::DiagCross)

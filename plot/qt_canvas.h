@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plot/canvas.h"
+#include "plot/raster_fill.h"
 
 #include <QBrush>
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <QStaticText>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,11 @@ private:
 // ellipses are made the same way (ForEachEllipseRow). Everything painted in the pen colour is
 // collected and filled in one call when something else must be painted first or the pen colour
 // changes.
+//
+// On an image whose pixels may be written directly (RasterFill: a 32-bit image without
+// transform or clip region, such as a scratch image of the diagram), the runs, interiors and
+// hatch are written into its pixels as they come, the same pixels QPainter would paint at a
+// fraction of the cost; only the texts go through the painter.
 class QtCanvas final : public Canvas {
 public:
     QtCanvas(QPainter& painter, CanvasState& state, const QFont& font, QtCanvasCache& cache);
@@ -109,6 +116,8 @@ private:
     // The clip region of the surface when pending pixels are filled one rectangle of it at a
     // time; empty otherwise.
     QRegion surfaceClip_;
+    // The image's pixels, when they are written directly; nothing is then collected.
+    std::optional<RasterFill> raster_;
     CanvasState& state_;
     QtCanvasCache& cache_;
     // The end point of the last wide line, painted only if the next line does not go on from it.

@@ -1,0 +1,106 @@
+#include "plot/raster_fill.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRect>
+#include <QRegion>
+
+#include <algorithm>
+
+namespace kvantolab {
+
+namespace {
+
+// An opaque colour as QPainter stores it in every one of the three formats.
+std::uint32_t PixelOf(Rgb c) {
+    return 0xff000000U | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+bool IsThirtyTwoBit(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The part of the image that the painter may paint on, when that is one rectangle.
+std::optional<QRect> PaintableRect(const QPainter& painter, const QPaintEngine& engine,
+                                   const QImage& image) {
+    QRect paintable = image.rect();
+    const QRegion system = engine.systemClip();
+    if (!system.isEmpty()) {
+        if (system.rectCount() != 1)
+            return std::nullopt;
+        paintable &= system.boundingRect();
+    }
+    if (painter.hasClipping()) {
+        const QRegion own = painter.clipRegion();
+        // A clip of fractional coordinates is rounded by the engine in its own way.
+        if (own.rectCount() > 1 || QRectF(own.boundingRect()) != painter.clipBoundingRect())
+            return std::nullopt;
+        paintable &= own.boundingRect();
+    }
+    return paintable;
+}
+
+} // namespace
+
+std::optional<RasterFill> RasterFill::Of(QPainter& painter) {
+    QPaintDevice* const device = painter.device();
+    const QPaintEngine* const engine = painter.paintEngine();
+    if (!painter.isActive() || device == nullptr || engine == nullptr ||
+        device->devType() != QInternal::Image || engine->type() != QPaintEngine::Raster ||
+        engine->paintDevice() != device)
+        return std::nullopt;
+    auto* const image = static_cast<QImage*>(device);
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    if (!IsThirtyTwoBit(image->format()) || image->devicePixelRatio() != 1.0 ||
+        painter.deviceTransform().type() != QTransform::TxNone || painter.opacity() != 1.0 ||
+        (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source))
+        return std::nullopt;
+    const std::optional<QRect> paintable = PaintableRect(painter, *engine, *image);
+    if (!paintable)
+        return std::nullopt;
+    // The painter has the image's own buffer since it began; bits() hands out that one.
+    auto* const bits = reinterpret_cast<std::uint32_t*>(image->bits());
+    const std::ptrdiff_t stride = image->bytesPerLine() / static_cast<qsizetype>(sizeof(*bits));
+    return RasterFill(bits, stride, paintable->left(), paintable->top(), paintable->right(),
+                      paintable->bottom());
+}
+
+RasterFill::RasterFill(std::uint32_t* bits, std::ptrdiff_t stride, int left, int top, int right,
+                       int bottom)
+    : bits_(bits), stride_(stride), clipLeft_(left), clipTop_(top), clipRight_(right),
+      clipBottom_(bottom) {}
+
+bool RasterFill::Clip(int& left, int& top, int& right, int& bottom) const {
+    left = std::max(left, clipLeft_);
+    top = std::max(top, clipTop_);
+    right = std::min(right, clipRight_);
+    bottom = std::min(bottom, clipBottom_);
+    return left <= right && top <= bottom;
+}
+
+void RasterFill::Fill(int left, int top, int right, int bottom, Rgb color) const {
+    if (!Clip(left, top, right, bottom))
+        return;
+    const std::uint32_t pixel = PixelOf(color);
+    const int width = right - left + 1;
+    for (int y = top; y <= bottom; ++y)
+        std::fill_n(Row(y) + left, width, pixel);
+}
+
+void RasterFill::Hatch(int left, int top, int right, int bottom, Rgb color) const {
+    if (!Clip(left, top, right, bottom))
+        return;
+    const std::uint32_t pixel = PixelOf(color);
+    for (int y = top; y <= bottom; ++y) {
+        std::uint32_t* const row = Row(y);
+        // The two lines of OnHatchLine through the row: x = y and x = -1 - y, modulo 8.
+        constexpr int kMask = kHatchSpacing - 1;
+        for (const int lineColumn : {y & kMask, (-1 - y) & kMask})
+            for (int x = left + ((lineColumn - left) & kMask); x <= right; x += kHatchSpacing)
+                row[x] = pixel;
+    }
+}
+
+} // namespace kvantolab
