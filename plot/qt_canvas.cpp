@@ -245,11 +245,13 @@ int QtCanvas::PenHalfWidth() const {
 void QtCanvas::AddBox(int left, int top, int right, int bottom, int half) {
     if (right < left || bottom < top)
         return;
-    if (raster_) {
+    if (raster_)
         raster_->Fill(left - half, top - half, right + half, bottom + half, state_.penColor);
-        return;
-    }
-    const QRect box = Box(left, top, right, bottom, half);
+    else
+        AddPendingBox(Box(left, top, right, bottom, half));
+}
+
+void QtCanvas::AddPendingBox(const QRect& box) {
     std::vector<QRect>& pending = cache_.lineRects_;
     // Every pending pixel gets the same colour, so only their union matters. A line hands over
     // its runs one after the other, and a polyline goes on where the last line ended: the runs
@@ -348,18 +350,27 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    const bool filled = state_.brushStyle != BrushStyle::Clear;
-    if (filled)
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    const int width = std::abs(x2 - x1);
+    const int height = std::abs(y2 - y1);
+    // The interior goes over what was drawn before, the whole outline over the interior (a wide
+    // outline reaches into the interior of the rows next to it).
+    if (state_.brushStyle != BrushStyle::Clear) {
         Flush();
+        ForEachEllipseRow(left, top, width, height,
+                          [&](int y, int, int, int innerFrom, int innerTo) {
+                              if (innerFrom <= innerTo)
+                                  FillInterior(QRect(QPoint(innerFrom, y), QPoint(innerTo, y)));
+                          });
+    }
     const int half = PenHalfWidth();
-    ForEachEllipseRow(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1),
+    ForEachEllipseRow(left, top, width, height,
                       [&](int y, int from, int to, int innerFrom, int innerTo) {
                           if (innerFrom > innerTo) {
                               AddBox(from, y, to, y, half);
                               return;
                           }
-                          if (filled)
-                              FillInterior(QRect(QPoint(innerFrom, y), QPoint(innerTo, y)));
                           AddBox(from, y, innerFrom - 1, y, half);
                           AddBox(innerTo + 1, y, to, y, half);
                       });

@@ -105,9 +105,10 @@ private:
     void ApplyNoPen();
     void ApplyFillColor(Rgb color);
     int PenHalfWidth() const;
-    // Adds the pixels from (left, top) to (right, bottom), widened by `half`, to the pending
-    // pixels in the pen colour.
+    // Paints the pixels from (left, top) to (right, bottom), widened by `half`, in the pen
+    // colour: at once into the image's pixels, else by adding them to the pending pixels.
     void AddBox(int left, int top, int right, int bottom, int half);
+    void AddPendingBox(const QRect& box);
     // Paints an area with the brush at once.
     void FillInterior(const QRect& area);
 

@@ -6,16 +6,9 @@
 #include <QRect>
 #include <QRegion>
 
-#include <algorithm>
-
 namespace kvantolab {
 
 namespace {
-
-// An opaque colour as QPainter stores it in every one of the three formats.
-std::uint32_t PixelOf(Rgb c) {
-    return 0xff000000U | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-}
 
 bool IsThirtyTwoBit(QImage::Format format) {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
@@ -72,21 +65,9 @@ RasterFill::RasterFill(std::uint32_t* bits, std::ptrdiff_t stride, int left, int
     : bits_(bits), stride_(stride), clipLeft_(left), clipTop_(top), clipRight_(right),
       clipBottom_(bottom) {}
 
-bool RasterFill::Clip(int& left, int& top, int& right, int& bottom) const {
-    left = std::max(left, clipLeft_);
-    top = std::max(top, clipTop_);
-    right = std::min(right, clipRight_);
-    bottom = std::min(bottom, clipBottom_);
-    return left <= right && top <= bottom;
-}
-
-void RasterFill::Fill(int left, int top, int right, int bottom, Rgb color) const {
-    if (!Clip(left, top, right, bottom))
-        return;
-    const std::uint32_t pixel = PixelOf(color);
-    const int width = right - left + 1;
+void RasterFill::FillRows(int left, int top, int right, int bottom, std::uint32_t pixel) const {
     for (int y = top; y <= bottom; ++y)
-        std::fill_n(Row(y) + left, width, pixel);
+        std::fill(Row(y) + left, Row(y) + right + 1, pixel);
 }
 
 void RasterFill::Hatch(int left, int top, int right, int bottom, Rgb color) const {

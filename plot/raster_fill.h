@@ -2,6 +2,7 @@
 
 #include "plot/colours.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -34,7 +35,30 @@ public:
     static std::optional<RasterFill> Of(QPainter& painter);
 
     // Every pixel of the box in `color`.
-    void Fill(int left, int top, int right, int bottom, Rgb color) const;
+    void Fill(int left, int top, int right, int bottom, Rgb color) const {
+        if (!Clip(left, top, right, bottom))
+            return;
+        const std::uint32_t pixel = PixelOf(color);
+        // Most boxes are the runs of 1-pixel and 3-pixel lines; their rows are written without
+        // the set-up of a general fill.
+        switch (right - left) {
+        case 0:
+            for (int y = top; y <= bottom; ++y)
+                Row(y)[left] = pixel;
+            break;
+        case 2:
+            for (int y = top; y <= bottom; ++y) {
+                std::uint32_t* const row = Row(y) + left;
+                row[0] = pixel;
+                row[1] = pixel;
+                row[2] = pixel;
+            }
+            break;
+        default:
+            FillRows(left, top, right, bottom, pixel);
+            break;
+        }
+    }
     // The diagonal cross hatch (OnHatchLine) in `color`; the pixels between its lines stay as
     // they are.
     void Hatch(int left, int top, int right, int bottom, Rgb color) const;
@@ -42,9 +66,20 @@ public:
 private:
     RasterFill(std::uint32_t* bits, std::ptrdiff_t stride, int left, int top, int right,
                int bottom);
+    // An opaque colour as QPainter stores it in every one of the three formats.
+    static std::uint32_t PixelOf(Rgb c) {
+        return 0xff000000U | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    }
     // Cuts the box to the clip; false when nothing is left.
-    bool Clip(int& left, int& top, int& right, int& bottom) const;
+    bool Clip(int& left, int& top, int& right, int& bottom) const {
+        left = std::max(left, clipLeft_);
+        top = std::max(top, clipTop_);
+        right = std::min(right, clipRight_);
+        bottom = std::min(bottom, clipBottom_);
+        return left <= right && top <= bottom;
+    }
     std::uint32_t* Row(int y) const { return bits_ + stride_ * y; }
+    void FillRows(int left, int top, int right, int bottom, std::uint32_t pixel) const;
 
     std::uint32_t* bits_;
     std::ptrdiff_t stride_; // pixels from one row to the next
