@@ -167,9 +167,7 @@ void QtCanvas::Setup(const QFont& font) {
     raster_ = RasterFill::Of(painter_);
 }
 
-void QtCanvas::CloseWideEnd() {
-    if (!wideEndOpen_)
-        return;
+void QtCanvas::PaintWideEnd() {
     wideEndOpen_ = false;
     AddBox(wideEnd_.x, wideEnd_.y, wideEnd_.x, wideEnd_.y, wideEndHalf_);
 }
@@ -238,20 +236,8 @@ void QtCanvas::ApplyFillColor(Rgb color) {
     fillColor_ = color;
 }
 
-int QtCanvas::PenHalfWidth() const {
-    return (std::max(state_.penWidth, 1) - 1) / 2;
-}
-
-void QtCanvas::AddBox(int left, int top, int right, int bottom, int half) {
-    if (right < left || bottom < top)
-        return;
-    if (raster_)
-        raster_->Fill(left - half, top - half, right + half, bottom + half, state_.penColor);
-    else
-        AddPendingBox(Box(left, top, right, bottom, half));
-}
-
-void QtCanvas::AddPendingBox(const QRect& box) {
+void QtCanvas::AddPendingBox(int left, int top, int right, int bottom, int half) {
+    const QRect box = Box(left, top, right, bottom, half);
     std::vector<QRect>& pending = cache_.lineRects_;
     // Every pending pixel gets the same colour, so only their union matters. A line hands over
     // its runs one after the other, and a polyline goes on where the last line ended: the runs

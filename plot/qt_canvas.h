@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QStaticText>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,15 +101,27 @@ public:
 
 private:
     void Setup(const QFont& font);
-    void CloseWideEnd();
+    // The lines of a redraw come by the thousand: what each of them needs is inline.
+    void CloseWideEnd() {
+        if (wideEndOpen_)
+            PaintWideEnd();
+    }
+    void PaintWideEnd();
     void ApplyTextPen();
     void ApplyNoPen();
     void ApplyFillColor(Rgb color);
-    int PenHalfWidth() const;
+    int PenHalfWidth() const { return (std::max(state_.penWidth, 1) - 1) / 2; }
     // Paints the pixels from (left, top) to (right, bottom), widened by `half`, in the pen
     // colour: at once into the image's pixels, else by adding them to the pending pixels.
-    void AddBox(int left, int top, int right, int bottom, int half);
-    void AddPendingBox(const QRect& box);
+    void AddBox(int left, int top, int right, int bottom, int half) {
+        if (right < left || bottom < top)
+            return;
+        if (raster_)
+            raster_->Fill(left - half, top - half, right + half, bottom + half, state_.penColor);
+        else
+            AddPendingBox(left, top, right, bottom, half);
+    }
+    void AddPendingBox(int left, int top, int right, int bottom, int half);
     // Paints an area with the brush at once.
     void FillInterior(const QRect& area);
 
