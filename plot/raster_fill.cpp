@@ -53,8 +53,9 @@ std::optional<RasterFill> RasterFill::Of(QPainter& painter) {
     const std::optional<QRect> paintable = PaintableRect(painter, *engine, *image);
     if (!paintable)
         return std::nullopt;
-    // The painter has the image's own buffer since it began; bits() hands out that one.
-    auto* const bits = reinterpret_cast<std::uint32_t*>(image->bits());
+    // The buffer the painter paints into, which it made the image's own when it began. Not
+    // bits(): that would copy the buffer away from the painter if the image were shared now.
+    auto* const bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image->constBits()));
     const std::ptrdiff_t stride = image->bytesPerLine() / static_cast<qsizetype>(sizeof(*bits));
     return RasterFill(bits, stride, paintable->left(), paintable->top(), paintable->right(),
                       paintable->bottom());
