@@ -41,7 +41,7 @@ public:
 void PrepareApplication(QApplication& app) {
     auto* style = new FocusFrameStyle(new WindowStyle);
     QApplication::setStyle(style);
-    ApplyFixedPalette(*style);
+    ApplyFixedPalette();
     QApplication::setQuitOnLastWindowClosed(true);
     SetApplicationIcon();
     LoadQtGermanTexts(app);

@@ -38,7 +38,7 @@ QString Text(const std::string& text) {
 TForm1::TForm1() : QWidget(nullptr) {
     setObjectName(QStringLiteral("Form1"));
     setFont(LoadWindowFont());
-    setPalette(FixedWindowPalette(*style()));
+    setPalette(FixedWindowPalette());
     setAutoFillBackground(true);
 
     BuildLayout();
