@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 binary="$(realpath "${1:-build/test/ui/kvantolab}")"
 export KVANTOLAB_BINARY="$binary"
+# The session bus reports every service it starts; only other messages are shown.
+exec 2> >(grep -v -E 'fd limit|ctivat|SpiRegistry daemon' >&2)
 exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     set -euo pipefail
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
