@@ -28,8 +28,12 @@ inline constexpr std::array<Resolution, 12> kResolutions{{{2, 4},
                                                           {24, 16777216}}};
 inline constexpr int kDefaultResolutionItem = 2; // 4 bits
 
-// The level grid is drawn, and its check box offered, only up to this many bits.
+// The level grid is drawn, and its check box offered, only up to 6 bits; a finer grid would
+// fill the diagram.
 inline constexpr int kMaxBitsWithLevelGrid = 6;
+constexpr bool HasLevelGrid(int bits) {
+    return bits <= kMaxBitsWithLevelGrid;
+}
 
 // The time-range list: item 0 is 0.5 ms, item k (1 ... 10) is k ms.
 inline constexpr int kTimeRangeItemCount = 11;

@@ -13,17 +13,6 @@ inline constexpr int kCurveCapacity = 701;
 inline constexpr int kSampleCapacity = 702;
 inline constexpr int kLastColumn = 700;
 
-// Display bits of the selection set.
-enum SelectionBit : std::uint8_t {
-    kShowCurve = 1,           // U(t)
-    kShowStaircase = 2,       // U2(t)
-    kShowSamples = 4,         // U1[n T_abt]
-    kShowQuantised = 8,       // U3[n T_abt]
-    kShowErrorStaircase = 16, // Uq(t) with the figures
-    kShowSignalError = 32,    // U4(t)
-};
-inline constexpr std::uint8_t kAllViews = 63;
-
 // The one record of the model: parameters, converter values, display set and the results of
 // the last computation. Before SetModelDefaults every field is zero.
 struct TSignalModel {
@@ -43,7 +32,7 @@ struct TSignalModel {
     Real UqEff = 0;    // effective quantisation error, V (result)
     Real Ueff = 0;     // effective signal value, V (result)
     Real SnDb = 0;     // signal-to-noise ratio, dB (result)
-    std::uint8_t Selection = 0;
+    std::uint8_t Selection = 0; // display bits of the views (plot/views.h)
     std::uint8_t Nbit = 0;
     std::int64_t Nmax = 0;
     std::int32_t SampleCount = 0; // M

@@ -10,7 +10,7 @@ class ConverterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetModelDefaults(model);
-        UpdateConverterValues(model);
+        DeriveConverterValues(model);
     }
     TSignalModel model;
 };

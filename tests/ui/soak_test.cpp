@@ -209,7 +209,7 @@ private:
         if (m.Selection != sum)
             return fail(QStringLiteral("Selection is not the ticked boxes"));
         TSignalModel copy = m;
-        kvantolab::UpdateConverterValues(copy);
+        kvantolab::DeriveConverterValues(copy);
         const kvantolab::ConverterTexts texts = kvantolab::MakeConverterTexts(copy);
         if (f_->find<QLabel>("L_stufe")->text().toStdString() != texts.stepText ||
             f_->find<QLabel>("L_umin")->text().toStdString() != texts.umin ||
