@@ -1,6 +1,7 @@
 #include "ui/app_setup.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -34,6 +35,8 @@ public:
 } // namespace
 
 void PrepareApplication(QApplication& app) {
+    // The point is the decimal separator of every number text.
+    QLocale::setDefault(QLocale::c());
     auto* style = new WindowStyle;
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());

@@ -260,7 +260,8 @@ private slots:
             return names;
         };
         QCOMPARE(order("Form1"),
-                 QStringList({"P_ut", "P_abtast", "P_ad", "P_wahl", "P_tmin", "P_tmax", "B_ende"}));
+                 QStringList({"DiagramView", "P_ut", "P_abtast", "P_ad", "P_wahl", "P_tmin",
+                              "P_tmax", "B_ende"}));
         const QStringList ad = order("P_ad");
         const QStringList windowedAd{"RG_unibip", "E_umax", "CB_nbit", "CB_n", "P_ueber"};
         QCOMPARE(ad.mid(ad.size() - windowedAd.size()), windowedAd);
