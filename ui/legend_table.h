@@ -7,6 +7,7 @@
 #include "plot/views.h"
 #include "ui/form1.h"
 #include "ui/layout_table.h"
+#include "ui/widgets/check_box.h"
 
 #include <array>
 #include <cstdint>
