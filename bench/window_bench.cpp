@@ -7,11 +7,11 @@
 #include "ui/app_setup.h"
 #include "ui/diagram_view.h"
 #include "ui/form1.h"
+#include "ui/legend_table.h"
 #include "ui/message_presenter.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/drop_down_list.h"
 #include "ui/widgets/entry_field.h"
-#include "ui/legend_table.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,7 +3,6 @@
 #include "admissible_values.h"
 #include "converter.h"
 
-
 namespace kvantolab {
 
 void SetModelDefaults(TSignalModel& model) {

@@ -37,8 +37,8 @@ using DrawView = void (*)(Canvas& canvas, const ViewInput& input, Rgb colour);
 
 struct View {
     std::uint8_t bit;
-    Rgb colour;     // of the trace, and of the legend panel around the view's check box
-    bool underlay;  // the thin silver copy of the continuous signal is drawn first
+    Rgb colour;      // of the trace, and of the legend panel around the view's check box
+    bool underlay;   // the thin silver copy of the continuous signal is drawn first
     bool readsCurve; // reads ViewInput::curveRows
     DrawView draw;
 };

@@ -168,9 +168,8 @@ void TForm1::ConnectHandlers() {
     for (TEntryField* field : {E_u0, E_us, E_f, E_phi, E_umax}) {
         connect(field, &TEntryField::enterPressed, this, [this, field] { E_KeyPress(field); });
         connect(field, &TEntryField::clicked, this, [this, field] { E_Click(field); });
-        connect(field, &TEntryField::focusLost, this, [this, field](Qt::FocusReason reason) {
-            entryGuard_->FocusLost(field, reason);
-        });
+        connect(field, &TEntryField::focusLost, this,
+                [this, field](Qt::FocusReason reason) { entryGuard_->FocusLost(field, reason); });
     }
     for (const Legend& legend : kLegends)
         connect(this->*legend.slot, &QCheckBox::toggled, this, &TForm1::CB_Click);

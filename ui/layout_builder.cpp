@@ -96,8 +96,8 @@ public:
         std::visit(
             [&](auto slot) {
                 if constexpr (!std::is_same_v<decltype(slot), std::monostate>) {
-                    using Control = std::remove_pointer_t<std::remove_reference_t<
-                        decltype(form_.*slot)>>;
+                    using Control =
+                        std::remove_pointer_t<std::remove_reference_t<decltype(form_.*slot)>>;
                     form_.*slot = static_cast<Control*>(widget);
                 }
             },
@@ -119,8 +119,7 @@ private:
         switch (row.kind) {
         case ControlKind::GroupPanel:
         case ControlKind::Panel: {
-            auto* panel = new TPanel(parent, name, rect,
-                                     ToQColor(row.colour.value_or(kWhite)),
+            auto* panel = new TPanel(parent, name, rect, ToQColor(row.colour.value_or(kWhite)),
                                      row.kind == ControlKind::GroupPanel ? PanelBevel::Group
                                                                          : PanelBevel::Raised);
             if (!text.isEmpty())
@@ -132,8 +131,8 @@ private:
         case ControlKind::EntryField:
             return new TEntryField(parent, name, rect.topLeft(), text, row.entry);
         case ControlKind::DropDownList: {
-            auto* list = new TDropDownList(parent, name, rect, ItemsOf(row.items),
-                                           row.selected, row.rowsShown);
+            auto* list = new TDropDownList(parent, name, rect, ItemsOf(row.items), row.selected,
+                                           row.rowsShown);
             if (row.colour)
                 SetListColour(list, ToQColor(*row.colour));
             return list;
@@ -141,8 +140,7 @@ private:
         case ControlKind::CheckBox:
             return new TCheckBox(parent, name, rect, text);
         case ControlKind::RadioGroup:
-            return new TRadioGroup(parent, name, rect, text.split(QLatin1Char('\n')),
-                                   row.selected);
+            return new TRadioGroup(parent, name, rect, text.split(QLatin1Char('\n')), row.selected);
         case ControlKind::PushButton:
         case ControlKind::LegendPanels:
             break;
@@ -161,8 +159,8 @@ private:
         SetTextColor(panel, ToQColor(legend.textColour));
         new TLabel(panel, Utf8(legend.labelName), {legend.labelX, legend.labelY},
                    Utf8(legend.heading));
-        auto* box = new TCheckBox(panel, Utf8(legend.boxName), Rect(legend.box),
-                                  Utf8(legend.caption));
+        auto* box =
+            new TCheckBox(panel, Utf8(legend.boxName), Rect(legend.box), Utf8(legend.caption));
         form_.*legend.slot = box;
         named_[legend.panelName] = panel;
         placed_.push_back({panel, parent, legend.tab});

@@ -30,7 +30,7 @@ enum class ControlKind {
     EntryField,   // 60 x 21
     DropDownList, // items from `items`
     CheckBox,
-    RadioGroup,   // the two items of `text`, separated by '\n'
+    RadioGroup, // the two items of `text`, separated by '\n'
     PushButton,
     LegendPanels, // the legend panels of the views (ui/legend_table.h), built here
 };
@@ -46,10 +46,10 @@ struct Box {
 };
 
 // The member of the window that holds a control, when it has one.
-using ControlSlot = std::variant<std::monostate, TPanel* TForm1::*, TLabel* TForm1::*,
-                                 TEntryField* TForm1::*, TDropDownList* TForm1::*,
-                                 TCheckBox* TForm1::*, TRadioGroup* TForm1::*,
-                                 QPushButton* TForm1::*>;
+using ControlSlot =
+    std::variant<std::monostate, TPanel * TForm1::*, TLabel * TForm1::*, TEntryField * TForm1::*,
+                 TDropDownList * TForm1::*, TCheckBox * TForm1::*, TRadioGroup * TForm1::*,
+                 QPushButton * TForm1::*>;
 
 struct ControlRow {
     const char* name;

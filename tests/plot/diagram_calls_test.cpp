@@ -143,10 +143,10 @@ TEST_F(DiagramCallsTest, EachViewPaintsInItsOwnColour) {
             own += calls[i].state.penColor == view.colour ? 1 : 0;
             silver += calls[i].state.penColor == kSilver ? 1 : 0;
         }
-        const auto painted = static_cast<int>(calls.size() - tmaxLine - 1) -
-                             static_cast<int>(std::count_if(
-                                 calls.begin() + tmaxLine + 1, calls.end(),
-                                 [](const Call& c) { return c.op == Op::MoveTo; }));
+        const auto painted =
+            static_cast<int>(calls.size() - tmaxLine - 1) -
+            static_cast<int>(std::count_if(calls.begin() + tmaxLine + 1, calls.end(),
+                                           [](const Call& c) { return c.op == Op::MoveTo; }));
         EXPECT_GT(own, 0) << int(view.bit);
         EXPECT_EQ(own + silver, painted) << int(view.bit);
         EXPECT_EQ(silver > 0, view.underlay) << int(view.bit);
@@ -164,8 +164,8 @@ TEST_F(DiagramCallsTest, CallsDoNotDependOnWhatTheLastRedrawLeft) {
     for (std::size_t i = 1; i < fresh.size(); ++i) {
         const Call& a = fresh[i];
         const Call& b = after[i];
-        EXPECT_TRUE(a.op == b.op && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 &&
-                    a.y2 == b.y2 && a.text == b.text && a.state.penColor == b.state.penColor &&
+        EXPECT_TRUE(a.op == b.op && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+                    a.text == b.text && a.state.penColor == b.state.penColor &&
                     a.state.penWidth == b.state.penWidth &&
                     a.state.brushColor == b.state.brushColor &&
                     a.state.brushStyle == b.state.brushStyle)

@@ -61,10 +61,9 @@ std::vector<Row> RowsByRule(int left, int top, int width, int height) {
                 continue;
             from = std::min(from, c);
             to = std::max(to, c);
-            const bool outline = !Inside(width, height, c - 1, r) ||
-                                 !Inside(width, height, c + 1, r) ||
-                                 !Inside(width, height, c, r - 1) ||
-                                 !Inside(width, height, c, r + 1);
+            const bool outline =
+                !Inside(width, height, c - 1, r) || !Inside(width, height, c + 1, r) ||
+                !Inside(width, height, c, r - 1) || !Inside(width, height, c, r + 1);
             if (!outline) {
                 innerFrom = std::min(innerFrom, c);
                 innerTo = std::max(innerTo, c);
@@ -96,21 +95,20 @@ TEST_P(EllipseSpansTest, RowsOfTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, EllipseSpansTest,
-    ::testing::Values(
-        EllipseCase{"Empty", 0, 5, {}},
-        EllipseCase{"OnePixel", 1, 1, {{20, 10, 10, 11, 10}}},
-        // The marker circle of the quantised samples: a 7 x 7 box.
-        EllipseCase{"Marker7x7",
-                    7,
-                    7,
-                    {{20, 12, 14, 15, 14},
-                     {21, 11, 15, 12, 14},
-                     {22, 10, 16, 11, 15},
-                     {23, 10, 16, 11, 15},
-                     {24, 10, 16, 11, 15},
-                     {25, 11, 15, 12, 14},
-                     {26, 12, 14, 15, 14}}},
-        EllipseCase{"Flat5x2", 5, 2, {{20, 10, 14, 15, 14}, {21, 10, 14, 15, 14}}}),
+    ::testing::Values(EllipseCase{"Empty", 0, 5, {}},
+                      EllipseCase{"OnePixel", 1, 1, {{20, 10, 10, 11, 10}}},
+                      // The marker circle of the quantised samples: a 7 x 7 box.
+                      EllipseCase{"Marker7x7",
+                                  7,
+                                  7,
+                                  {{20, 12, 14, 15, 14},
+                                   {21, 11, 15, 12, 14},
+                                   {22, 10, 16, 11, 15},
+                                   {23, 10, 16, 11, 15},
+                                   {24, 10, 16, 11, 15},
+                                   {25, 11, 15, 12, 14},
+                                   {26, 12, 14, 15, 14}}},
+                      EllipseCase{"Flat5x2", 5, 2, {{20, 10, 14, 15, 14}, {21, 10, 14, 15, 14}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every box up to 32 x 32: the rows follow the rule.

@@ -73,8 +73,7 @@ TEST_P(LineRunsTest, PaintsExactlyThesePixels) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineRunsTest,
     ::testing::Values(
-        LineCase{"Point", {5, 5}, {5, 5}, {}},
-        LineCase{"OneStepRight", {5, 5}, {6, 5}, {{5, 5}}},
+        LineCase{"Point", {5, 5}, {5, 5}, {}}, LineCase{"OneStepRight", {5, 5}, {6, 5}, {{5, 5}}},
         LineCase{"Leftward", {8, 2}, {5, 2}, {{8, 2}, {7, 2}, {6, 2}}},
         LineCase{"Upward", {1, 9}, {1, 6}, {{1, 9}, {1, 8}, {1, 7}}},
         LineCase{"Diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
@@ -88,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The tie at step 2 goes towards the end point here as well.
         LineCase{"ShallowBackwards", {4, 1}, {0, 0}, {{4, 1}, {3, 1}, {2, 0}, {1, 0}}},
         LineCase{"Steep", {0, 0}, {1, 3}, {{0, 0}, {0, 1}, {1, 2}}},
-        LineCase{"ArrowHead", {780, 302}, {774, 296},
+        LineCase{"ArrowHead",
+                 {780, 302},
+                 {774, 296},
                  {{780, 302}, {779, 301}, {778, 300}, {777, 299}, {776, 298}, {775, 297}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

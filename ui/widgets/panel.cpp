@@ -30,7 +30,8 @@ void TPanel::setCaption(const QString& caption) {
 
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintPanelFace(painter, rect(), color_, bevel_, caption_, palette().color(QPalette::WindowText));
+    PaintPanelFace(painter, rect(), color_, bevel_, caption_,
+                   palette().color(QPalette::WindowText));
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event) {
