@@ -43,7 +43,4 @@ inline constexpr int kDefaultTimeRangeItem = 5;
 // nearest to 0.001.
 Real TmaxOfTimeRangeItem(int item);
 
-// The item of the resolution lists whose bit count is `bits`, or -1.
-int ResolutionItemOfBits(int bits);
-
 } // namespace kvantolab

@@ -13,9 +13,9 @@ namespace kvantolab {
 // The diagram on the window: a child widget at the top-left corner of the client area, created
 // before every other control so that all of them lie above it. It is as wide as the diagram and
 // as high as the client area, since an overdriven trace is drawn where its values put it, also
-// below the diagram. Its paint event is the window's paint event: it recomputes a copy of the
-// model from its parameters and paints the whole diagram from it (RenderDiagram). Nothing of a
-// picture is kept from one paint to the next.
+// below the diagram. Its paint event is the window's paint event (FormPaint): it recomputes a copy
+// of the model from its parameters and paints the whole diagram from it (RenderDiagram). Nothing of
+// a picture is kept from one paint to the next.
 class TDiagramView : public QWidget {
     Q_OBJECT
 public:

@@ -90,7 +90,6 @@ public:
             return;
         }
         QWidget* widget = Create(parent, Utf8(row.name), row);
-        widget->setObjectName(Utf8(row.name));
         named_[row.name] = widget;
         placed_.push_back({widget, parent, row.tab});
         std::visit(
@@ -146,6 +145,7 @@ private:
             break;
         }
         auto* button = new QPushButton(text, parent);
+        button->setObjectName(name);
         button->setGeometry(rect);
         button->setFocusPolicy(Qt::StrongFocus);
         // Enter on the focused button presses it, as Space does.

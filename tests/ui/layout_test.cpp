@@ -256,11 +256,13 @@ private slots:
             const kvantolab::Rgb c = kvantolab::ViewOfBit(legend.bit)->colour;
             QCOMPARE(fixture_->find<TPanel>(legend.panelName)->color(), QColor(c.r, c.g, c.b));
         }
-        // Legend texts are white, but black on the lime panel.
-        QCOMPARE(fixture_->find("CB_1")->palette().color(QPalette::WindowText), QColor(Qt::black));
-        for (const char* name : {"CB_2", "CB_3", "CB_4", "CB_quant1", "CB_quant2", "Label13"})
-            QCOMPARE(fixture_->find(name)->palette().color(QPalette::WindowText),
-                     QColor(Qt::white));
+        // Legend texts are white, but black on the lime panel of the continuous signal.
+        for (const kvantolab::Legend& legend : kvantolab::kLegends) {
+            const QColor text =
+                legend.bit == kvantolab::kShowCurve ? QColor(Qt::black) : QColor(Qt::white);
+            QCOMPARE(fixture_->find(legend.boxName)->palette().color(QPalette::WindowText), text);
+            QCOMPARE(fixture_->find(legend.labelName)->palette().color(QPalette::WindowText), text);
+        }
     }
 
     // A later sibling lies above an earlier one; labels lie beneath all other children.
