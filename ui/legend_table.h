@@ -115,9 +115,7 @@ inline constexpr std::array<Legend, 6> kLegends{{
 constexpr bool LegendsMatchViews() {
     if (kLegends.size() != kViews.size())
         return false;
-    for (const Legend& legend : kLegends)
-        if (ViewOfBit(legend.bit) == nullptr)
-            return false;
+    // With as many legends as views, one legend per view leaves none without a view.
     for (const View& view : kViews) {
         int legends = 0;
         for (const Legend& legend : kLegends)

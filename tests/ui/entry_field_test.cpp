@@ -138,6 +138,10 @@ private slots:
                                          << "1e4933";
         QTest::newRow("infinite") << "E_u0"
                                   << "1e6000";
+        QTest::newRow("zero mantissa, infinite") << "E_u0"
+                                                 << "0e6000";
+        QTest::newRow("negative zero mantissa, infinite") << "E_phi"
+                                                          << "-0e5120";
         QTest::newRow("point in us") << "E_us"
                                      << ".";
         QTest::newRow("f too high") << "E_f"
