@@ -6,6 +6,7 @@
 #include "ui/qt_translation.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -39,6 +40,8 @@ public:
 } // namespace
 
 void PrepareApplication(QApplication& app) {
+    // The point is the decimal separator of every number text.
+    QLocale::setDefault(QLocale::c());
     auto* style = new FocusFrameStyle(new WindowStyle);
     QApplication::setStyle(style);
     ApplyFixedPalette();
