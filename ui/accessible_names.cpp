@@ -3,6 +3,7 @@
 #include "ui/diagram_description.h"
 #include "ui/diagram_view.h"
 #include "ui/form1.h"
+#include "ui/legend_table.h"
 #include "ui/widgets/check_box.h"
 
 #include <QLabel>
@@ -33,12 +34,6 @@ constexpr AccessibleName kNames[] = {
     {"E_umax", "U max in V"},
     {"CB_nbit", "Auflösung N in Bit", "Label17"},
     {"CB_n", "Anzahl n der Signalwerte", "Label18"},
-    {"CB_1", "Wertkontinuierliches, zeitkontinuierliches Signal U(t)"},
-    {"CB_2", "Wertdiskretes, zeitkontinuierliches Signal U2(t)"},
-    {"CB_3", "Wertkontinuierliches, zeitdiskretes Signal U1[n T_abt]"},
-    {"CB_4", "Wertdiskretes, zeitdiskretes Signal U3[n T_abt]"},
-    {"CB_quant1", "Fehler-Treppensignal Uq(t) durch Quantisierung"},
-    {"CB_quant2", "Signal-Fehler U4(t) = U(t) - U2(t)"},
     {"CB_tabt", "Raster zur Zeit-Diskretisierung: Abtastzeitpunkte eintragen"},
     {"CB_udisk", "Raster der Signal-Quantisierung: Mögliche Signalwerte eintragen"},
     {"B_ende", "Beenden"},
@@ -60,6 +55,8 @@ void ApplyAccessibleNames(TForm1& form) {
             label->setAccessibleName(name);
         }
     }
+    for (const Legend& legend : kLegends)
+        (form.*legend.slot)->setAccessibleName(QString::fromUtf8(legend.spokenName));
     KeepDiagramDescribed(form, *form.diagramView());
 }
 

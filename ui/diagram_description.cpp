@@ -1,29 +1,15 @@
 #include "ui/diagram_description.h"
 
+#include "model/admissible_values.h"
 #include "model/number_text.h"
+#include "plot/views.h"
+#include "ui/legend_table.h"
 
 #include <QStringList>
 
 namespace kvantolab {
 
 namespace {
-
-struct ViewName {
-    std::uint8_t bit;
-    const char* name;
-};
-
-constexpr ViewName kViewNames[] = {
-    {kShowCurve, "Signal U(t)"},
-    {kShowStaircase, "wertdiskretes Treppensignal U2(t)"},
-    {kShowSamples, "Abtastwerte U1"},
-    {kShowQuantised, "wert- und zeitdiskrete Abtastwerte U3"},
-    {kShowErrorStaircase, "Fehler-Treppensignal Uq(t)"},
-    {kShowSignalError, "Signal-Fehler U4(t)"},
-};
-
-// The level grid is drawn only up to 6 bits.
-constexpr int kLevelGridBits = 6;
 
 QString Trimmed(const std::string& text) {
     return QString::fromStdString(text).trimmed();
@@ -37,13 +23,14 @@ QString DiagramAccessibleName() {
 
 QString DiagramDescription(const TSignalModel& model, std::uint8_t selection, GridSwitches grids) {
     QStringList views;
-    for (const ViewName& view : kViewNames)
-        if ((selection & view.bit) != 0)
-            views << QString::fromUtf8(view.name);
+    for (const View& view : kViews)
+        for (const Legend& legend : kLegends)
+            if (legend.bit == view.bit && (selection & view.bit) != 0)
+                views << QString::fromUtf8(legend.describedAs);
     QStringList shownGrids;
     if (grids.sampleGrid)
         shownGrids << QStringLiteral("Abtastzeitpunkte");
-    if (grids.levelGrid && model.Nbit <= kLevelGridBits)
+    if (grids.levelGrid && HasLevelGrid(model.Nbit))
         shownGrids << QStringLiteral("mögliche Signalwerte");
 
     QStringList sentences;

@@ -28,6 +28,8 @@ struct Legend {
     Box box;
     const char* caption;
     TCheckBox* TForm1::*slot;
+    const char* spokenName;  // the box's name for a screen reader
+    const char* describedAs; // the view in the diagram's description
 };
 
 inline constexpr std::array<Legend, 6> kLegends{{
@@ -43,7 +45,9 @@ inline constexpr std::array<Legend, 6> kLegends{{
      "CB_quant1",
      {20, 25, 155, 17},
      "durch Quantisierung",
-     &TForm1::CB_quant1},
+     &TForm1::CB_quant1,
+     "Fehler-Treppensignal Uq(t) durch Quantisierung",
+     "Fehler-Treppensignal Uq(t)"},
     {kShowSignalError,
      "P_quant2",
      {658, 52, 163, 49},
@@ -56,7 +60,9 @@ inline constexpr std::array<Legend, 6> kLegends{{
      "CB_quant2",
      {20, 26, 163, 17},
      "U4 ( t ) = U ( t ) - U 2 ( t )",
-     &TForm1::CB_quant2},
+     &TForm1::CB_quant2,
+     "Signal-Fehler U4(t) = U(t) - U2(t)",
+     "Signal-Fehler U4(t)"},
     {kShowStaircase,
      "P_2",
      {223, 4, 222, 49},
@@ -69,7 +75,9 @@ inline constexpr std::array<Legend, 6> kLegends{{
      "CB_2",
      {23, 25, 184, 17},
      "ZEITkontinuierliches Signal  U2 ( t )",
-     &TForm1::CB_2},
+     &TForm1::CB_2,
+     "Wertdiskretes, zeitkontinuierliches Signal U2(t)",
+     "wertdiskretes Treppensignal U2(t)"},
     {kShowCurve,
      "Panel4",
      {4, 4, 211, 49},
@@ -82,7 +90,9 @@ inline constexpr std::array<Legend, 6> kLegends{{
      "CB_1",
      {13, 25, 184, 17},
      "ZEITkontinuierliches Signal  U ( t )",
-     &TForm1::CB_1},
+     &TForm1::CB_1,
+     "Wertkontinuierliches, zeitkontinuierliches Signal U(t)",
+     "Signal U(t)"},
     {kShowSamples,
      "P_3",
      {4, 52, 211, 49},
@@ -95,7 +105,9 @@ inline constexpr std::array<Legend, 6> kLegends{{
      "CB_3",
      {13, 25, 192, 17},
      "ZEITdiskretes Signal  U1 [ n T_abt ]",
-     &TForm1::CB_3},
+     &TForm1::CB_3,
+     "Wertkontinuierliches, zeitdiskretes Signal U1[n T_abt]",
+     "Abtastwerte U1"},
     {kShowQuantised,
      "Panel5",
      {223, 52, 222, 49},
@@ -108,7 +120,9 @@ inline constexpr std::array<Legend, 6> kLegends{{
      "CB_4",
      {23, 25, 192, 17},
      "ZEITdiskretes Signal  U3 [ n T_abt ]",
-     &TForm1::CB_4},
+     &TForm1::CB_4,
+     "Wertdiskretes, zeitdiskretes Signal U3[n T_abt]",
+     "wert- und zeitdiskrete Abtastwerte U3"},
 }};
 
 // One legend per view, and every legend belongs to a view.
