@@ -101,7 +101,7 @@ void ConverterAndFigures(std::string& csv, const TSignalModel& m) {
 
 std::string MakeCsvTables(const TSignalModel& model) {
     std::string csv;
-    csv.reserve(96 * 1024);
+    csv.reserve(std::size_t{96} * 1024);
     csv += "KVANTOLAB: Zahlen zum Diagramm\n\n";
     Parameters(csv, model);
     Columns(csv, model);

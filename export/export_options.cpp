@@ -136,7 +136,6 @@ private:
     ParsedArguments& parsed_;
     ExportRequest& request_;
     int resolutionItem_ = -1;
-    bool anyOutput_ = false;
 };
 
 bool Reader::Apply(std::string_view name, const std::string& value) {

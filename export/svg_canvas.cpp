@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace kvantolab {
 
@@ -35,6 +36,11 @@ std::string Centre(int pixel) {
     return Halves(2 * pixel + 1);
 }
 
+void Append(std::string& out, std::initializer_list<std::string_view> parts) {
+    for (const std::string_view part : parts)
+        out += part;
+}
+
 void AppendEscaped(std::string& out, std::string_view text) {
     for (const char c : text) {
         switch (c) {
@@ -63,7 +69,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
 
 SvgCanvas::SvgCanvas(int width, int height, SvgFont font)
     : width_(width), height_(height), font_(std::move(font)) {
-    body_.reserve(64 * 1024);
+    body_.reserve(std::size_t{64} * 1024);
 }
 
 std::string SvgCanvas::Document() {
@@ -76,11 +82,27 @@ std::string SvgCanvas::Document() {
         doc += "<defs>\n";
         const std::string tile = std::to_string(kHatchTile);
         for (const Rgb color : hatches_)
-            doc += "<pattern id=\"" + HatchId(color) +
-                   "\" patternUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"" + tile +
-                   "\" height=\"" + tile + "\"><path d=\"M0,0 L" + tile + "," + tile + " M" + tile +
-                   ",0 L0," + tile + "\" stroke=\"" + Hex(color) +
-                   "\" stroke-width=\"1\" fill=\"none\"/></pattern>\n";
+            Append(doc, {"<pattern id=\"",
+                         HatchId(color),
+                         "\" patternUnits=\"userSpaceOnUse\"",
+                         " x=\"0\" y=\"0\" width=\"",
+                         tile,
+                         "\" height=\"",
+                         tile,
+                         "\">",
+                         "<path d=\"M0,0 L",
+                         tile,
+                         ",",
+                         tile,
+                         " M",
+                         tile,
+                         ",0 L0,",
+                         tile,
+                         "\"",
+                         " stroke=\"",
+                         Hex(color),
+                         "\" stroke-width=\"1\" fill=\"none\"/>",
+                         "</pattern>\n"});
         doc += "</defs>\n";
     }
     doc += body_;
