@@ -4,6 +4,8 @@
 #include "export/option_choices.h"
 #include "model/compute_signals.h"
 
+#include <initializer_list>
+
 namespace kvantolab {
 
 namespace {
@@ -21,6 +23,16 @@ void Row(std::string& csv, const char* name, const std::string& value, const cha
 
 void Row(std::string& csv, const char* name, Real value, const char* unit) {
     Row(csv, name, ExactNumberText(value), unit);
+}
+
+// The index, then the values.
+void IndexedRow(std::string& csv, int index, std::initializer_list<Real> values) {
+    csv += std::to_string(index);
+    for (const Real value : values) {
+        csv += ',';
+        csv += ExactNumberText(value);
+    }
+    csv += '\n';
 }
 
 std::string ViewList(std::uint8_t selection) {
@@ -57,13 +69,9 @@ void Columns(std::string& csv, const TSignalModel& m) {
     csv += "k,t / ms,U(t) / V,U2(t) / V,Uq(t) / V,U4(t) / V\n";
     for (int k = 0; k <= kLastColumn; ++k) {
         const int hold = HoldIndex(m, k);
-        csv += std::to_string(k);
-        for (const Real value : {static_cast<Real>(k) * m.TimeStep * 1000, m.Curve[k],
-                                 m.Quantised[hold], m.SampleError[hold], m.CurveError[k]}) {
-            csv += ',';
-            csv += ExactNumberText(value);
-        }
-        csv += '\n';
+        IndexedRow(csv, k,
+                   {static_cast<Real>(k) * m.TimeStep * 1000, m.Curve[k], m.Quantised[hold],
+                    m.SampleError[hold], m.CurveError[k]});
     }
     csv += '\n';
 }
@@ -72,13 +80,9 @@ void Samples(std::string& csv, const TSignalModel& m) {
     csv += "Abtastwerte i = 0 ... M: t = i * T_abt\n";
     csv += "i,t / ms,U1 / V,U3 / V,Uq / V\n";
     for (int i = 0; i <= m.SampleCount; ++i) {
-        csv += std::to_string(i);
-        for (const Real value : {static_cast<Real>(i) / 10000 * 1000, m.Samples[i], m.Quantised[i],
-                                 m.SampleError[i]}) {
-            csv += ',';
-            csv += ExactNumberText(value);
-        }
-        csv += '\n';
+        IndexedRow(
+            csv, i,
+            {static_cast<Real>(i) / 10000 * 1000, m.Samples[i], m.Quantised[i], m.SampleError[i]});
     }
     csv += '\n';
 }

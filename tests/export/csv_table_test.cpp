@@ -3,6 +3,7 @@
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "plot/diagram.h"
+#include "tests/export/parameter_set.h"
 
 #include <gtest/gtest.h>
 
@@ -67,11 +68,7 @@ std::vector<Row> Table(const std::vector<std::string>& lines, const std::string&
 
 struct CsvCase {
     const char* name;
-    Real uo, us, freq, phi;
-    int tmaxItem;
-    Real umax;
-    std::uint8_t bits;
-    bool bipolar;
+    test::ParameterSet parameters;
 };
 
 void PrintTo(const CsvCase& c, std::ostream* os) {
@@ -81,16 +78,7 @@ void PrintTo(const CsvCase& c, std::ostream* os) {
 class CsvTables : public ::testing::TestWithParam<CsvCase> {
 protected:
     void SetUp() override {
-        const CsvCase& c = GetParam();
-        SetModelDefaults(model);
-        model.Uo = c.uo;
-        model.Us = c.us;
-        model.Freq = c.freq;
-        model.Phi = c.phi;
-        model.Tmax = TmaxOfTimeRangeItem(c.tmaxItem);
-        model.Umax = c.umax;
-        ApplyBitCount(model, c.bits);
-        ApplyPolarity(model, c.bipolar);
+        model = test::ModelWith(GetParam().parameters);
         model.Selection = kShowCurve | kShowErrorStaircase;
         PrepareDiagram(model);
         lines = Lines(MakeCsvTables(model));
@@ -160,9 +148,10 @@ TEST_P(CsvTables, ConverterValuesFiguresAndParameters) {
                            model.Tmax, model.Tabt, model.Umax};
     for (int i = 0; i < 7; ++i)
         EXPECT_TRUE(SameBits(parameters[i][1], values[i])) << parameters[i][0];
-    EXPECT_EQ(parameters[7], (Row{"N", std::to_string(GetParam().bits), "Bit"}));
+    EXPECT_EQ(parameters[7], (Row{"N", std::to_string(GetParam().parameters.bits), "Bit"}));
     EXPECT_EQ(parameters[8], (Row{"n", std::to_string(model.Nmax + 1), ""}));
-    EXPECT_EQ(parameters[9], (Row{"Wandler", GetParam().bipolar ? "bipolar" : "unipolar", ""}));
+    EXPECT_EQ(parameters[9],
+              (Row{"Wandler", GetParam().parameters.bipolar ? "bipolar" : "unipolar", ""}));
     EXPECT_EQ(parameters[10], (Row{"Ansichten", "U Uq", ""}));
 }
 
@@ -183,12 +172,13 @@ TEST_P(CsvTables, NumbersHaveTwentyOneDigitsAndThePoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     ParameterSets, CsvTables,
-    ::testing::Values(CsvCase{"Defaults", 0, 10, 200, 0, 5, 12, 4, true},
-                      CsvCase{"OverdrivenUnipolar", 0, 10, 200, 0, 5, 12, 4, false},
-                      CsvCase{"FastPhaseShifted24Bits", 1.25L, 3.5L, 4000, -37.5L, 10, 5, 24, true},
-                      CsvCase{"ShortRangeTwoBits", -2, 0.1L, 100, 180, 0, 0.1L, 2, true},
-                      CsvCase{"FourMilliseconds", 5, 10, 1500, 90, 4, 12, 8, true},
-                      CsvCase{"NoQuantisationError", -10, 0.1L, 200, 0, 5, 12, 4, false}),
+    ::testing::Values(CsvCase{"Defaults", {0, 10, 200, 0, 5, 12, 4, true}},
+                      CsvCase{"OverdrivenUnipolar", {0, 10, 200, 0, 5, 12, 4, false}},
+                      CsvCase{"FastPhaseShifted24Bits",
+                              {1.25L, 3.5L, 4000, -37.5L, 10, 5, 24, true}},
+                      CsvCase{"ShortRangeTwoBits", {-2, 0.1L, 100, 180, 0, 0.1L, 2, true}},
+                      CsvCase{"FourMilliseconds", {5, 10, 1500, 90, 4, 12, 8, true}},
+                      CsvCase{"NoQuantisationError", {-10, 0.1L, 200, 0, 5, 12, 4, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvTablesNoError, SignalToNoiseIsWrittenAsInfinity) {

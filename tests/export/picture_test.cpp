@@ -4,6 +4,7 @@
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "plot/qt_canvas.h"
+#include "tests/export/parameter_set.h"
 #include "tests/plot/picture.h"
 
 #include <QPainter>
@@ -25,10 +26,7 @@ const QRect kTmaxPanel(720, 543, 100, 18);
 
 struct PictureCase {
     const char* name;
-    Real uo, us, freq, phi;
-    int tmaxItem;
-    std::uint8_t bits;
-    bool bipolar;
+    test::ParameterSet parameters;
     std::uint8_t selection;
     GridSwitches grids;
 };
@@ -41,14 +39,7 @@ class PictureTest : public ::testing::TestWithParam<PictureCase> {
 protected:
     void SetUp() override {
         const PictureCase& c = GetParam();
-        SetModelDefaults(model);
-        model.Uo = c.uo;
-        model.Us = c.us;
-        model.Freq = c.freq;
-        model.Phi = c.phi;
-        model.Tmax = TmaxOfTimeRangeItem(c.tmaxItem);
-        ApplyBitCount(model, c.bits);
-        ApplyPolarity(model, c.bipolar);
+        model = test::ModelWith(c.parameters);
         model.Selection = c.selection;
         options = DiagramOptions{c.selection, c.grids, true};
         Recompute(model);
@@ -164,29 +155,19 @@ TEST_P(PictureTest, AtScaleThreeTheAxisLineHasCrispEdges) {
 
 INSTANTIATE_TEST_SUITE_P(
     ParameterSets, PictureTest,
-    ::testing::Values(
-        PictureCase{"DefaultsNoView", 0, 10, 200, 0, 5, 4, true, 0, {true, true}},
-        PictureCase{"AllViewsOverdriven", 5, 10, 4000, 0, 10, 4, true, kAllViews, {true, true}},
-        PictureCase{"UnipolarSamples",
-                    0,
-                    10,
-                    200,
-                    30,
-                    0,
-                    3,
-                    false,
-                    kShowSamples | kShowQuantised | kShowErrorStaircase,
-                    {true, false}},
-        PictureCase{"FourMillisecondsStaircase",
-                    -3,
-                    6,
-                    700,
-                    -90,
-                    4,
-                    24,
-                    true,
-                    kShowCurve | kShowStaircase | kShowSignalError,
-                    {false, true}}),
+    ::testing::Values(PictureCase{"DefaultsNoView", {}, 0, {true, true}},
+                      PictureCase{"AllViewsOverdriven",
+                                  {5, 10, 4000, 0, 10, 12, 4, true},
+                                  kAllViews,
+                                  {true, true}},
+                      PictureCase{"UnipolarSamples",
+                                  {0, 10, 200, 30, 0, 12, 3, false},
+                                  kShowSamples | kShowQuantised | kShowErrorStaircase,
+                                  {true, false}},
+                      PictureCase{"FourMillisecondsStaircase",
+                                  {-3, 6, 700, -90, 4, 12, 24, true},
+                                  kShowCurve | kShowStaircase | kShowSignalError,
+                                  {false, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Texts at scale 2 are drawn at twice their size, not enlarged from the small picture: their
