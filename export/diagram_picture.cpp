@@ -1,82 +1,56 @@
 #include "export/diagram_picture.h"
 
 #include "plot/colours.h"
+#include "plot/qt_canvas.h"
 #include "plot/window_font.h"
 
-#include <QFontMetricsF>
-#include <QString>
-
-#include <string>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
 
 namespace kvantolab {
 
 namespace {
 
-constexpr int kCaptionPanelWidth = 100;
-constexpr int kCaptionPanelHeight = 18;
-constexpr int kFigureStripHeight = 24;
-constexpr int kFigureStripMargin = 10;
-constexpr int kFigureGap = 24;
-constexpr int kTextCellHeight = 13;
-
-bool HasFigureStrip(const DiagramOptions& options) {
+bool ShowsFigureStrip(const DiagramOptions& options) {
     return options.captions && (options.selection & kShowErrorStaircase) != 0;
 }
 
-qreal TextWidth(const std::string& text) {
-    static const QFontMetricsF metrics(LoadWindowFont());
-    return metrics.horizontalAdvance(QString::fromStdString(text));
-}
-
-// A time panel as the window shows it: sky blue, a raised 1-pixel bevel and the caption in its
-// middle.
-void CaptionPanel(Canvas& canvas, Point at, const std::string& caption) {
-    const int right = at.x + kCaptionPanelWidth - 1;
-    const int bottom = at.y + kCaptionPanelHeight - 1;
-    canvas.SetPenWidth(1);
-    canvas.SetPenColor(kSkyBlue);
-    canvas.SetBrushColor(kSkyBlue);
-    canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.Rectangle(at.x, at.y, right + 1, bottom + 1);
-    canvas.SetPenColor(kWhite);
-    canvas.MoveTo(at.x, bottom);
-    canvas.LineTo(at.x, at.y);
-    canvas.LineTo(right + 1, at.y);
-    canvas.SetPenColor(kGrey);
-    canvas.MoveTo(at.x, bottom);
-    canvas.LineTo(right, bottom);
-    canvas.LineTo(right, at.y - 1);
-    canvas.SetBrushStyle(BrushStyle::Clear);
-    canvas.TextOut(at.x + qRound((kCaptionPanelWidth - TextWidth(caption)) / 2),
-                   at.y + (kCaptionPanelHeight - kTextCellHeight) / 2, caption);
-}
-
-// The figures below the diagram, in the words of the window's labels, side by side.
-void FigureStrip(Canvas& canvas, const DiagramControls& controls) {
-    canvas.SetPenWidth(1);
-    canvas.SetPenColor(kWhite);
+// The figure texts as the window's labels word them, in one row below the diagram.
+void PaintFigureStrip(Canvas& canvas, const TSignalModel& model, std::uint8_t selection) {
+    const DiagramControls texts = DiagramControlsFor(model, selection);
     canvas.SetBrushColor(kWhite);
     canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetPenColor(kWhite);
+    canvas.SetPenWidth(1);
     canvas.Rectangle(0, kDiagramHeight, kDiagramWidth, kDiagramHeight + kFigureStripHeight);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetPenColor(kBlack);
-    const int top = kDiagramHeight + (kFigureStripHeight - kTextCellHeight) / 2;
-    int x = kFigureStripMargin;
-    for (const std::string& text :
-         {controls.ueffCaption, controls.uqeffCaption, std::string("Abstand Signal / Geräusch"),
-          std::string("S / N = U eff / Uq eff  "), controls.sn3Caption}) {
-        canvas.TextOut(x, top, text);
-        x += qRound(TextWidth(text)) + kFigureGap;
-    }
+    const int row = kDiagramHeight + (kFigureStripHeight - 13) / 2;
+    canvas.TextOut(60, row, texts.ueffCaption);
+    canvas.TextOut(260, row, texts.uqeffCaption);
+    canvas.TextOut(500, row, texts.sn3Caption);
+}
+
+// A time panel as the window paints P_tmin and P_tmax: sky blue, a raised 1-pixel bevel and
+// the caption centred.
+void PaintTimePanel(QPainter& painter, Point at, const std::string& caption) {
+    const QRect rect(at.x, at.y, kTimePanelWidth, kTimePanelHeight);
+    painter.fillRect(rect, QColor(kSkyBlue.r, kSkyBlue.g, kSkyBlue.b));
+    const QColor light(kWhite.r, kWhite.g, kWhite.b);
+    const QColor dark(kGrey.r, kGrey.g, kGrey.b);
+    painter.fillRect(rect.left(), rect.top(), rect.width(), 1, light);
+    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), light);
+    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, dark);
+    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), dark);
+    painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(caption));
 }
 
 } // namespace
 
-PictureSize PictureSizeFor(const DiagramOptions& options) {
-    PictureSize size;
-    if (HasFigureStrip(options))
-        size.height += kFigureStripHeight;
-    return size;
+PictureSize DiagramPictureSize(const DiagramOptions& options) {
+    return {kDiagramWidth, kDiagramHeight + (ShowsFigureStrip(options) ? kFigureStripHeight : 0)};
 }
 
 void Recompute(TSignalModel& model) {
@@ -84,15 +58,26 @@ void Recompute(TSignalModel& model) {
 }
 
 void PaintDiagram(Canvas& canvas, const TSignalModel& model, const DiagramOptions& options) {
-    canvas.SetPenColor(kBlack);
     PaintDiagram(canvas, model, options.selection, options.grids);
-    if (!options.captions)
-        return;
-    const DiagramControls controls = DiagramControlsFor(model, options.selection);
-    CaptionPanel(canvas, kTminPanelPos, controls.tminCaption);
-    CaptionPanel(canvas, kTmaxPanelPos, controls.tmaxCaption);
-    if (HasFigureStrip(options))
-        FigureStrip(canvas, controls);
+    if (ShowsFigureStrip(options))
+        PaintFigureStrip(canvas, model, options.selection);
+}
+
+void RenderDiagram(QPainter& painter, const TSignalModel& model, const DiagramOptions& options) {
+    const QFont font = LoadWindowFont();
+    painter.save();
+    {
+        CanvasState state;
+        QtCanvas canvas(painter, state, font);
+        PaintDiagram(canvas, model, options);
+    }
+    if (options.captions) {
+        const DiagramControls texts = DiagramControlsFor(model, options.selection);
+        painter.setFont(font);
+        PaintTimePanel(painter, kTminPanelPos, texts.tminCaption);
+        PaintTimePanel(painter, kTmaxPanelPos, texts.tmaxCaption);
+    }
+    painter.restore();
 }
 
 } // namespace kvantolab

@@ -2,9 +2,6 @@
 
 #include "export/png_encoder.h"
 
-#include "plot/qt_canvas.h"
-#include "plot/window_font.h"
-
 #include <QPainter>
 
 namespace kvantolab {
@@ -17,15 +14,13 @@ constexpr int kScreenPixelsPerMetre = 3780;
 } // namespace
 
 QImage RenderPicture(const TSignalModel& model, const DiagramOptions& options, int scale) {
-    const PictureSize size = PictureSizeFor(options);
+    const PictureSize size = DiagramPictureSize(options);
     QImage image(size.width * scale, size.height * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
-    CanvasState state;
-    QtCanvas canvas(painter, state, LoadWindowFont());
-    PaintDiagram(canvas, model, options);
-    canvas.Flush();
+    RenderDiagram(painter, model, options);
+    painter.end();
     return image;
 }
 

@@ -205,15 +205,45 @@ void SvgCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     body_ += FillAttribute() + " " + StrokeAttributes() + "/>\n";
 }
 
-void SvgCanvas::TextOut(int x, int y, std::string_view text) {
-    FlushPath();
-    body_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + font_.cellAscent) +
-             "\" font-family=\"";
+void SvgCanvas::AppendText(std::string_view position, std::string_view text) {
+    Append(body_, {"<text ", position, " font-family=\""});
     AppendEscaped(body_, font_.family);
-    body_ += "\" font-size=\"" + std::to_string(font_.pixelSize) +
-             "px\" fill=\"#000000\" xml:space=\"preserve\" style=\"white-space:pre\">";
+    Append(body_, {"\" font-size=\"", std::to_string(font_.pixelSize),
+                   "px\" fill=\"#000000\" xml:space=\"preserve\" style=\"white-space:pre\">"});
     AppendEscaped(body_, text);
     body_ += "</text>\n";
+}
+
+void SvgCanvas::TextOut(int x, int y, std::string_view text) {
+    FlushPath();
+    AppendText("x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + font_.cellAscent) + "\"",
+               text);
+}
+
+void SvgCanvas::Panel(int x, int y, int width, int height, Rgb fill, std::string_view caption) {
+    FlushPath();
+    const CanvasState saved = state_;
+    Append(body_, {"<rect x=\"", std::to_string(x), "\" y=\"", std::to_string(y), "\" width=\"",
+                   std::to_string(width), "\" height=\"", std::to_string(height), "\" fill=\"",
+                   Hex(fill), "\"/>\n"});
+    const int right = x + width - 1;
+    const int bottom = y + height - 1;
+    state_.penWidth = 1;
+    state_.penColor = kWhite;
+    MoveTo(x, bottom);
+    LineTo(x, y);
+    LineTo(right + 1, y);
+    SetPenColor(kGrey);
+    MoveTo(x, bottom);
+    LineTo(right, bottom);
+    LineTo(right, y - 1);
+    FlushPath();
+    state_ = saved;
+    // The text cell of 13 rows in the middle of the panel's height.
+    const int baseline = y + (height - 13) / 2 + font_.cellAscent;
+    AppendText("x=\"" + Halves(2 * x + width) + "\" y=\"" + std::to_string(baseline) +
+                   "\" text-anchor=\"middle\"",
+               caption);
 }
 
 void SvgCanvas::SetPenColor(Rgb color) {

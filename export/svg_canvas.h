@@ -27,6 +27,11 @@ public:
     // The whole document, with everything drawn so far.
     std::string Document();
 
+    // A panel of the window over the picture: filled, with a raised 1-pixel bevel (light on the
+    // top and left, dark on the bottom and right) and the caption centred, where the viewer's
+    // font puts the middle. The pen and brush are left alone.
+    void Panel(int x, int y, int width, int height, Rgb fill, std::string_view caption);
+
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
@@ -41,6 +46,7 @@ public:
 
 private:
     void FlushPath();
+    void AppendText(std::string_view position, std::string_view text);
     std::string StrokeAttributes() const;
     std::string FillAttribute();
 

@@ -108,7 +108,7 @@ TEST_P(PictureTest, TimePanelsShowTheirCaptionsOverTheDiagram) {
 TEST_P(PictureTest, FiguresStripOnlyWithTheErrorStaircase) {
     const QImage picture = RenderPicture(model, options, 1);
     const bool strip = (GetParam().selection & kShowErrorStaircase) != 0;
-    ASSERT_EQ(picture.height(), strip ? kDiagramHeight + 24 : kDiagramHeight);
+    ASSERT_EQ(picture.height(), strip ? kDiagramHeight + kFigureStripHeight : kDiagramHeight);
     if (!strip)
         return;
     EXPECT_GT(test::DarkPixels(picture, 0, kDiagramHeight, kDiagramWidth - 1, picture.height() - 1),

@@ -1,4 +1,5 @@
 // kvantolab-export run as a user runs it: exit statuses, messages, and the files it leaves.
+#include "export/diagram_picture.h"
 #include "tests/export/svg_elements.h"
 
 #include <QDir>
@@ -90,7 +91,7 @@ TEST_F(ProgramTest, EveryOutputInOneRun) {
     // Only the three files: no temporary file is left behind.
     EXPECT_EQ(Files(), (QStringList{"bild.png", "bild.svg", "werte.csv"}));
     const QImage png(Path("bild.png"));
-    EXPECT_EQ(png.size(), QSize(3 * 820, 3 * (595 + 24)));
+    EXPECT_EQ(png.size(), QSize(3 * kDiagramWidth, 3 * (kDiagramHeight + kFigureStripHeight)));
     QFile svg(Path("bild.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(test::ReadSvg(svg.readAll().toStdString()).wellFormed);

@@ -38,12 +38,21 @@ TEST(SvgPicture, TimePanelsAreRectanglesWithTheirCaptions) {
     const SvgDocument svg = Picture(0);
     const std::vector<SvgElement> panels = svg.Where("rect", "fill", "#a6caf0");
     ASSERT_EQ(panels.size(), 2u);
-    EXPECT_EQ(panels[0].Attribute("x"), "30.5");
-    EXPECT_EQ(panels[0].Attribute("y"), "543.5");
-    EXPECT_EQ(panels[1].Attribute("x"), "720.5");
-    const std::set<std::string> texts = Texts(svg);
-    EXPECT_TRUE(texts.count("t min = 0.000 ms"));
-    EXPECT_TRUE(texts.count("t max =  5.000 ms"));
+    EXPECT_EQ(panels[0].Attribute("x"), "30");
+    EXPECT_EQ(panels[0].Attribute("y"), "543");
+    EXPECT_EQ(panels[0].Attribute("width"), "100");
+    EXPECT_EQ(panels[0].Attribute("height"), "18");
+    EXPECT_EQ(panels[1].Attribute("x"), "720");
+    // The bevel: light on the top and left, dark on the bottom and right.
+    EXPECT_EQ(svg.Where("polyline", "stroke", "#ffffff").size(), 2u);
+    EXPECT_EQ(svg.Where("polyline", "stroke", "#808080").size(), 2u);
+    // The captions centred on the panels' middles.
+    const std::vector<SvgElement> centred = svg.Where("text", "text-anchor", "middle");
+    ASSERT_EQ(centred.size(), 2u);
+    EXPECT_EQ(centred[0].text, "t min = 0.000 ms");
+    EXPECT_EQ(centred[0].Attribute("x"), "80");
+    EXPECT_EQ(centred[1].text, "t max =  5.000 ms");
+    EXPECT_EQ(centred[1].Attribute("x"), "770");
     EXPECT_EQ(svg.elements.front().Attribute("height"), "595");
 }
 
@@ -57,12 +66,10 @@ TEST(SvgPicture, TextsNameTheWindowsFontFamily) {
 
 TEST(SvgPicture, ErrorStaircaseAddsTheFiguresBelowTheDiagram) {
     const SvgDocument svg = Picture(kShowErrorStaircase);
-    EXPECT_EQ(svg.elements.front().Attribute("height"), "619");
+    EXPECT_EQ(svg.elements.front().Attribute("height"), "620");
     const std::set<std::string> texts = Texts(svg);
     // Worded as the window's labels word them.
     EXPECT_TRUE(texts.count("U eff =   7.0711 V"));
-    EXPECT_TRUE(texts.count("Abstand Signal / Geräusch"));
-    EXPECT_TRUE(texts.count("S / N = U eff / Uq eff  "));
     bool uqeff = false;
     bool sn = false;
     for (const std::string& text : texts) {

@@ -2,7 +2,6 @@
 // the window's controls and through the export's options give the same pixels.
 #include "export/export_options.h"
 #include "export/png_picture.h"
-#include "tests/plot/picture.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/widgets/radio_group.h"
 
@@ -11,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,30 +66,12 @@ TEST_P(WindowPicture, EqualsTheWindowsDiagram) {
         RenderPicture(parsed.request.model,
                       DiagramOptions{parsed.request.selection, parsed.request.grids, true}, 1);
 
-    // Everything but the captions of the two time panels is the same, pixel for pixel. The
-    // captions are drawn by the panel widget on the window and by the canvas in the picture:
-    // the same text, centred, whose glyphs may sit a pixel apart.
-    const QRect panels[] = {QRect(30, 543, 100, 18), QRect(720, 543, 100, 18)};
-    const auto inCaption = [&panels](int x, int y) {
-        return std::any_of(std::begin(panels), std::end(panels), [x, y](const QRect& panel) {
-            return panel.adjusted(1, 1, -1, -1).contains(x, y);
-        });
-    };
+    // Everything the window shows of its diagram, the two time panels included.
     int differing = 0;
     for (int y = 0; y < kUncoveredRows; ++y)
         for (int x = 0; x < kDiagramWidth; ++x)
-            differing += !inCaption(x, y) && window.pixel(x, y) != picture.pixel(x, y) ? 1 : 0;
+            differing += window.pixel(x, y) != picture.pixel(x, y) ? 1 : 0;
     EXPECT_EQ(differing, 0);
-    for (const QRect& panel : panels) {
-        const QRect caption =
-            panel.adjusted(1, 1, -2, -2).intersected(QRect(0, 0, kDiagramWidth, kUncoveredRows));
-        const int windowText = test::DarkPixels(window, caption.left(), caption.top(),
-                                                caption.right(), caption.bottom());
-        const int pictureText = test::DarkPixels(picture, caption.left(), caption.top(),
-                                                 caption.right(), caption.bottom());
-        EXPECT_GT(windowText, 30);
-        EXPECT_NEAR(pictureText, windowText, windowText / 4);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
