@@ -88,7 +88,14 @@ def parse_number_seeds() -> None:
         "underflow": "1e-5000",
         "subnormal": "3.6e-4951",
         "long_mantissa": "9" * 300 + "e-290",
-        "negative_zero": "-0e99999",
+        "negative_zero": "-0e99",
+        "zero_infinite": "0e6000",
+        "negative_zero_infinite": "-0e5120",
+        "scaled_1e4932": "1e4932",
+        "scaled_3e128": "3e128",
+        "scaled_7e-4895": "7e-4895",
+        "scaled_long_mantissa": "12345678901234567890123456789e-4960",
+        "near_largest": "1.189731495357231765053e4932",
     }
     for name, text in texts.items():
         write("fuzz_parse_number", name, text)
@@ -160,6 +167,8 @@ def entry_check_seeds() -> None:
         "phi_point_all_history": (3, 11, "."),
         "us_point_history": (1, 4, "."),
         "u0_tiny_history": (0, 7, "1e-5000"),
+        "u0_zero_infinite": (0, 0, "0e6000"),
+        "phi_negative_zero_infinite": (3, 0, "-0e5120"),
     }
     for name, (field, history, text) in seeds.items():
         write("fuzz_entry_check", name, bytes([field + 5 * history]) + text.encode("latin-1"))

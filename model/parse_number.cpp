@@ -1,7 +1,9 @@
 #include "parse_number.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace kvantolab {
@@ -14,43 +16,23 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// 10^(2^j) for j = 0 ... 12, each the square of the one before: exact up to 10^16, within a
-// few units of the last place beyond. 10^4096 is the largest power of this kind that is finite.
-std::array<Real, 13> MakeBinaryPowersOfTen() {
-    std::array<Real, 13> powers{};
-    powers[0] = 10;
-    for (std::size_t j = 1; j < powers.size(); ++j)
-        powers[j] = powers[j - 1] * powers[j - 1];
-    return powers;
-}
-const std::array<Real, 13> kBinaryPowersOfTen = MakeBinaryPowersOfTen();
-
-// 10^n for 0 <= n < 5120. Up to 10^27 the power is built by exact multiplications (5^27 still
-// fits in 64 bits), so one multiplication or division by it rounds correctly; beyond, the
-// binary powers give a result within a few units of the last place, or infinity.
-Real PowerOfTen(int n) {
-    Real power = 1;
-    if (n <= 27) {
-        for (int i = 0; i < n; ++i)
-            power *= 10;
-        return power;
-    }
-    for (std::size_t j = 0; n != 0 && j < kBinaryPowersOfTen.size(); ++j, n >>= 1)
-        if ((n & 1) != 0)
-            power *= kBinaryPowersOfTen[j];
-    if (n != 0)
-        return std::numeric_limits<Real>::infinity();
-    return power;
-}
-
-// v / 10^n for 0 < n < 5120 without letting the divisor overflow first.
-Real DivideByPowerOfTen(Real v, int n) {
-    constexpr int kStep = 4096;
-    while (n > kStep) {
-        v /= PowerOfTen(kStep);
-        n -= kStep;
-    }
-    return v / PowerOfTen(n);
+// v x 10^d rounded once to the nearest extended real, ties to even, for an integer v > 0 and
+// |d| < 5120; infinity when that is beyond the largest finite real, 0 or a subnormal below the
+// normal range. v is written out with all its decimal digits (an extended real that is an integer
+// has a finite decimal expansion of at most 4933 digits) and read back together with the exponent
+// by strtold, which rounds the exact decimal value correctly. The text holds no decimal point, so
+// the locale plays no part.
+Real ScaleByPowerOfTen(Real v, int d) {
+    // 4933 digits, "e", a sign and four exponent digits, and the terminating null.
+    std::array<char, 4945> text{};
+    char* const last = text.data() + text.size() - 1;
+    const std::to_chars_result digits =
+        std::to_chars(text.data(), last, v, std::chars_format::fixed, 0);
+    char* end = digits.ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, last, d).ptr;
+    *end = '\0';
+    return std::strtold(text.data(), nullptr);
 }
 
 ParseResult Fail(std::size_t position) {
@@ -112,15 +94,11 @@ ParseResult ParseNumber(std::string_view text) {
         return {ParseStatus::Overflow, 0, 0};
 
     const long long d = exponent - decimalPlaces;
-    Real value;
-    if (v == 0 || d <= -kInfiniteExponent)
-        value = 0;
-    else if (d >= kInfiniteExponent)
+    Real value = 0;
+    if (d >= kInfiniteExponent)
         value = std::numeric_limits<Real>::infinity();
-    else if (d >= 0)
-        value = v * PowerOfTen(static_cast<int>(d));
-    else
-        value = DivideByPowerOfTen(v, static_cast<int>(-d));
+    else if (d > -kInfiniteExponent && v != 0)
+        value = ScaleByPowerOfTen(v, static_cast<int>(d));
     if (std::isinf(value) && d < kInfiniteExponent)
         return {ParseStatus::Overflow, 0, 0};
     return {ParseStatus::Number, negative ? -value : value, 0};

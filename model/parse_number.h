@@ -22,7 +22,8 @@ struct ParseResult {
 // Reads a decimal number: leading blanks (U+0020 only), one optional sign, digits with an
 // optional point, an optional exponent part ("E" or "e", optional sign, digits), and nothing
 // after it. The digits accumulate as v * 10 + d in extended precision; a decimal exponent D of
-// 5120 or more reads as infinity (a zero mantissa stays zero), -5120 or less as zero.
+// 5120 or more reads as infinity (a zero mantissa too), -5120 or less as zero; in between the
+// value is v x 10^D rounded once to the nearest extended real.
 // Positions count bytes of the text.
 ParseResult ParseNumber(std::string_view text);
 

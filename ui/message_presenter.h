@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace kvantolab {
@@ -17,7 +19,8 @@ struct ShownMessage {
 };
 
 // Shows the program's messages. A test installs a hook that receives each message instead of
-// a box, so nothing waits for a click.
+// a box, so nothing waits for a click; the hook may build the real box with MakeBox and show
+// it without waiting.
 class MessagePresenter {
 public:
     using Hook = std::function<void(const ShownMessage&)>;
@@ -26,6 +29,11 @@ public:
     static void ShowInformation(QWidget* parent, const QString& text);
 
     static void SetTestHook(Hook hook);
+
+    // The box that shows the message: its icon, title, text and "OK" button. The text breaks
+    // into lines at its carriage returns and nowhere else; the box is as wide as its longest
+    // line needs.
+    static std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, const ShownMessage& message);
 
 private:
     static void Show(QWidget* parent, const ShownMessage& message);

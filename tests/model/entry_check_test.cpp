@@ -120,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{EntryField::U0, "1e6000", EntryVerdict::OutOfRange,
                     "Ihre Eingabe   1e6000   liegt ausserhalb des zulässigen Wertebereiches!\r"
                     "                       -10.000 <= Zahl <= 10.000"},
+        MessageCase{EntryField::U0, "0e6000", EntryVerdict::OutOfRange,
+                    "Ihre Eingabe   0e6000   liegt ausserhalb des zulässigen Wertebereiches!\r"
+                    "                       -10.000 <= Zahl <= 10.000"},
+        MessageCase{EntryField::Phi, "-0e5120", EntryVerdict::OutOfRange,
+                    "Ihre Eingabe   -0e5120   liegt ausserhalb des zulässigen "
+                    "Wertebereiches!\r                       -180.000 <= Zahl <= 180.000"},
         MessageCase{EntryField::Us, ".", EntryVerdict::OutOfRange,
                     "Ihre Eingabe   .   liegt ausserhalb des zulässigen Wertebereiches!\r"
                     "                        0.100 <= Zahl <= 10.000"},

@@ -28,16 +28,15 @@ TEST_P(ParseNumberReads, TheWholeText) {
     EXPECT_EQ(r.value, GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(AcceptedTexts, ParseNumberReads,
-                         ::testing::Values(ReadCase{"5", 5}, ReadCase{"+5", 5}, ReadCase{"-5", -5},
-                                           ReadCase{"5.", 5}, ReadCase{".5", 0.5L},
-                                           ReadCase{".", 0}, ReadCase{"1e1", 10},
-                                           ReadCase{"1E+1", 10}, ReadCase{"2.5e-1", 0.25L},
-                                           ReadCase{"e5", 0}, ReadCase{"      5", 5},
-                                           ReadCase{"0.1", 0.1L}, ReadCase{".1", 0.1L},
-                                           ReadCase{"1e-1", 0.1L}, ReadCase{"0.100", 0.1L},
-                                           ReadCase{"1e-5000", 0}, ReadCase{"0e6000", 0}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    AcceptedTexts, ParseNumberReads,
+    ::testing::Values(ReadCase{"5", 5}, ReadCase{"+5", 5}, ReadCase{"-5", -5}, ReadCase{"5.", 5},
+                      ReadCase{".5", 0.5L}, ReadCase{".", 0}, ReadCase{"1e1", 10},
+                      ReadCase{"1E+1", 10}, ReadCase{"2.5e-1", 0.25L}, ReadCase{"e5", 0},
+                      ReadCase{"      5", 5}, ReadCase{"0.1", 0.1L}, ReadCase{".1", 0.1L},
+                      ReadCase{"1e-1", 0.1L}, ReadCase{"0.100", 0.1L}, ReadCase{"1e-5000", 0},
+                      ReadCase{"0e5119", 0}, ReadCase{"0e-6000", 0}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 struct FailCase {
     std::string text;
@@ -78,6 +77,17 @@ TEST(ParseNumber, InfiniteFromADecimalExponentOf5120) {
     EXPECT_TRUE(std::isinf(r.value) && r.value > 0);
     EXPECT_TRUE(std::isinf(ParseNumber("-1e5120").value));
     EXPECT_EQ(ParseNumber("1e5119").status, ParseStatus::Overflow);
+}
+
+// The decimal exponent alone decides: from 5120 on even a zero mantissa reads as infinity.
+TEST(ParseNumber, ZeroMantissaWithADecimalExponentOf5120IsInfinite) {
+    for (const char* text : {"0e5120", "0e6000", ".0e5121", "0.000e5123", "e5120", "-0e5120"}) {
+        const ParseResult r = ParseNumber(text);
+        EXPECT_EQ(r.status, ParseStatus::Number) << text;
+        EXPECT_EQ(r.position, 0u) << text;
+        EXPECT_TRUE(std::isinf(r.value)) << text;
+        EXPECT_EQ(std::signbit(r.value), text[0] == '-') << text;
+    }
 }
 
 TEST(ParseNumber, MinusZeroIsNegativeZero) {

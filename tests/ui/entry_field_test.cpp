@@ -113,6 +113,12 @@ private slots:
                                   << "1e6000"
                                   << kQuote + "1e6000" + kRangeMessage +
                                          "-10.000 <= Zahl <= 10.000";
+        QTest::newRow("zero mantissa, infinite")
+            << "E_u0"
+            << "0e6000" << kQuote + "0e6000" + kRangeMessage + "-10.000 <= Zahl <= 10.000";
+        QTest::newRow("negative zero mantissa, infinite")
+            << "E_phi"
+            << "-0e5120" << kQuote + "-0e5120" + kRangeMessage + "-180.000 <= Zahl <= 180.000";
         QTest::newRow("point in us")
             << "E_us"
             << "." << kQuote + "." + kRangeMessage + " 0.100 <= Zahl <= 10.000";

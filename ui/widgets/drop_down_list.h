@@ -5,7 +5,8 @@
 
 namespace kvantolab {
 
-// A fixed list of texts of which one is selected; nothing can be typed. The wheel changes the
+// A fixed list of texts of which one is selected; nothing can be typed. Opened, the list drops
+// down from the box and shows rowsShown rows, scrolling the others. The wheel changes the
 // selection only while the list has the focus.
 class TDropDownList : public QComboBox {
     Q_OBJECT

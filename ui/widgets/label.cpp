@@ -1,6 +1,9 @@
 #include "ui/widgets/label.h"
 
+#include "plot/window_font.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace kvantolab {
 
@@ -30,6 +33,17 @@ void TLabel::setCaption(const QString& text) {
 
 void TLabel::FitToText() {
     resize(fontMetrics().horizontalAdvance(text()), kTextCellHeight);
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    if (font() != ascentFont_ || textAscent_ < 0) {
+        ascentFont_ = font();
+        textAscent_ = TextCellAscent(ascentFont_);
+    }
+    painter.drawText(QPoint(0, textAscent_), text());
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event) {
