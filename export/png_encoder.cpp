@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace kvantolab {
 
@@ -47,38 +48,44 @@ void AppendChunk(QByteArray& out, const char* type, const char* data, qsizetype 
     AppendBigEndian(out, Crc32(out.constData() + start, static_cast<std::size_t>(size) + 4));
 }
 
-// The rows as PNG filters them: a filter byte, then three bytes per pixel.
-QByteArray FilteredRows(const QImage& image) {
+// Filters the rows in the image's own memory: row y becomes a filter byte and three bytes per
+// pixel at y * (1 + 3 * width), which never runs ahead of the pixels still to be read (each pixel
+// is read before its bytes are written, and a filtered row is shorter than a row of pixels).
+// The row above is kept aside for the comparison, since its pixels are overwritten by then.
+// Returns the size of the filtered rows.
+qsizetype FilterInPlace(QImage& image) {
     const int width = image.width();
-    const qsizetype rowBytes = 1 + 3 * qsizetype{width};
-    QByteArray rows(rowBytes * image.height(), Qt::Uninitialized);
-    char* out = rows.data();
+    const std::size_t rowPixels = static_cast<std::size_t>(width);
+    std::vector<QRgb> above(rowPixels);
+    std::vector<QRgb> current(rowPixels);
+    uchar* const bits = image.bits();
+    uchar* out = bits;
     for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (y > 0 && std::memcmp(line, image.constScanLine(y - 1),
-                                 static_cast<std::size_t>(width) * sizeof(QRgb)) == 0) {
+        std::memcpy(current.data(), image.constScanLine(y), rowPixels * sizeof(QRgb));
+        if (y > 0 && current == above) {
             *out++ = kFilterUp;
-            std::memset(out, 0, static_cast<std::size_t>(rowBytes - 1));
-            out += rowBytes - 1;
+            std::memset(out, 0, 3 * rowPixels);
+            out += 3 * rowPixels;
             continue;
         }
         *out++ = kFilterSub;
         QRgb left = 0;
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = line[x];
-            *out++ = static_cast<char>(qRed(p) - qRed(left));
-            *out++ = static_cast<char>(qGreen(p) - qGreen(left));
-            *out++ = static_cast<char>(qBlue(p) - qBlue(left));
+        for (const QRgb p : current) {
+            *out++ = static_cast<uchar>(qRed(p) - qRed(left));
+            *out++ = static_cast<uchar>(qGreen(p) - qGreen(left));
+            *out++ = static_cast<uchar>(qBlue(p) - qBlue(left));
             left = p;
         }
+        above.swap(current);
     }
-    return rows;
+    return out - bits;
 }
 
 } // namespace
 
-QByteArray EncodeRgbPng(const QImage& source, int pixelsPerMetre) {
-    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+QByteArray EncodeRgbPng(QImage image, int pixelsPerMetre) {
+    if (image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_RGB32);
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
 
     QByteArray header;
@@ -94,8 +101,9 @@ QByteArray EncodeRgbPng(const QImage& source, int pixelsPerMetre) {
     density.append('\x01'); // per metre
     AppendChunk(png, "pHYs", density.constData(), density.size());
 
+    const qsizetype filtered = FilterInPlace(image);
     // qCompress puts the length in front of the zlib stream; the stream itself is what PNG wants.
-    const QByteArray packed = qCompress(FilteredRows(image), kFastestZlibLevel);
+    const QByteArray packed = qCompress(image.constBits(), filtered, kFastestZlibLevel);
     AppendChunk(png, "IDAT", packed.constData() + 4, packed.size() - 4);
     AppendChunk(png, "IEND", nullptr, 0);
     return png;
