@@ -17,6 +17,7 @@ namespace kvantolab {
 namespace {
 
 constexpr std::string_view kQuoteStart = "Ihre Eingabe   ";
+constexpr std::string_view kHelpHint = "\nAlle Optionen zeigt:  kvantolab-export --help";
 
 // The message boxes break their lines with a carriage return; a terminal wants a line feed.
 std::string TerminalLines(std::string message) {
@@ -185,8 +186,7 @@ bool Reader::Apply(std::string_view name, const std::string& value) {
     } else if (name == "--version") {
         request_.version = true;
     } else {
-        return Refuse("Unbekannte Option: " + std::string(name) +
-                      "\nAlle Optionen zeigt:  kvantolab-export --help");
+        return Refuse("Unbekannte Option: " + std::string(name) + std::string(kHelpHint));
     }
     return true;
 }
@@ -217,8 +217,8 @@ bool Reader::Finish() {
     if (request_.help || request_.version)
         return true;
     if (request_.pngPath.empty() && request_.svgPath.empty() && request_.csvPath.empty())
-        return Refuse("Keine Ausgabe gewählt: bitte --png, --svg oder --csv angeben.\nAlle "
-                      "Optionen zeigt:  kvantolab-export --help");
+        return Refuse("Keine Ausgabe gewählt: bitte --png, --svg oder --csv angeben." +
+                      std::string(kHelpHint));
     return true;
 }
 
@@ -240,8 +240,7 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-            parsed.error =
-                "Unerwartetes Argument: " + arg + "\nAlle Optionen zeigt:  kvantolab-export --help";
+            parsed.error = "Unerwartetes Argument: " + arg + std::string(kHelpHint);
             return parsed;
         }
         // "--name value" or "--name=value".
