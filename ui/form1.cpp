@@ -4,6 +4,7 @@
 #include "plot/colours.h"
 #include "plot/qt_canvas.h"
 #include "plot/window_font.h"
+#include "ui/diagram_menu.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/drop_down_list.h"
 #include "ui/widgets/entry_field.h"
@@ -42,6 +43,9 @@ TForm1::TForm1() : QWidget(nullptr) {
     setAutoFillBackground(true);
 
     BuildLayout();
+    diagramMenu_ = new TDiagramMenu(this, model_, [this] {
+        return DiagramOptions{model_.Selection, Grids(), true};
+    });
     ConnectHandlers();
     qApp->installEventFilter(this);
     FormCreate();

@@ -17,6 +17,7 @@ class QPushButton;
 namespace kvantolab {
 
 class TCheckBox;
+class TDiagramMenu;
 class TDropDownList;
 class TEntryField;
 class TLabel;
@@ -33,6 +34,8 @@ public:
 
     const TSignalModel& model() const { return model_; }
     const CanvasState& surface() const { return surface_; }
+    // The context menu of the diagram.
+    TDiagramMenu* diagramMenu() const { return diagramMenu_; }
 
     // Controls, named as in the layout (each also carries its name as objectName).
     TPanel* P_ut;
@@ -130,6 +133,7 @@ private:
     void ShowLevelGridControls();
 
     TSignalModel model_;
+    TDiagramMenu* diagramMenu_ = nullptr;
     CanvasState surface_;
     QtCanvasCache canvasCache_;
     // A field whose departure was judged before the focus moved: its focus-out is not judged
