@@ -2,6 +2,7 @@
 
 #include "plot/canvas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -54,6 +55,39 @@ template <typename OnRun> void ForEachLineRun(Point from, Point to, OnRun&& onRu
             emitRun(first, next - 1, j);
         first = next;
     }
+}
+
+// The runs of ForEachLineRun for a line whose minor coordinate moves by at most one pixel: every
+// line between neighbouring columns of a trace, every horizontal and vertical line. Of its n
+// steps along the major axis, the first (n + 1) / 2 keep the minor coordinate of the start and
+// the others take the next one, which is what ForEachLineRun's rounding gives for one minor
+// step, without its divisions. Returns false, handing over nothing, for any other line.
+template <typename OnRun> bool ForEachRunOfNearlyStraightLine(Point from, Point to, OnRun&& onRun) {
+    constexpr std::int64_t kLongest = 1 << 20; // far beyond the window; keeps this in int
+    const std::int64_t dx = std::int64_t{to.x} - from.x;
+    const std::int64_t dy = std::int64_t{to.y} - from.y;
+    const std::int64_t adx = std::llabs(dx);
+    const std::int64_t ady = std::llabs(dy);
+    const bool xMajor = adx >= ady;
+    const int n = static_cast<int>(std::min(xMajor ? adx : ady, kLongest + 1));
+    const int m = static_cast<int>(std::min(xMajor ? ady : adx, std::int64_t{2}));
+    if (n == 0 || n > kLongest || m > 1)
+        return false;
+    const int stepX = dx > 0 ? 1 : -1;
+    const int stepY = dy > 0 ? 1 : -1;
+    const int first = m == 0 ? n : (n + 1) / 2; // steps at the start's minor coordinate
+    if (xMajor) {
+        onRun(from, Point{from.x + (first - 1) * stepX, from.y});
+        if (first < n)
+            onRun(Point{from.x + first * stepX, from.y + stepY},
+                  Point{from.x + (n - 1) * stepX, from.y + stepY});
+    } else {
+        onRun(from, Point{from.x, from.y + (first - 1) * stepY});
+        if (first < n)
+            onRun(Point{from.x + stepX, from.y + first * stepY},
+                  Point{from.x + stepX, from.y + (n - 1) * stepY});
+    }
+    return true;
 }
 
 } // namespace kvantolab

@@ -2,91 +2,17 @@
 
 #include "plot/ellipse_spans.h"
 #include "plot/line_runs.h"
-#include "plot/window_font.h"
 
-#include <QColor>
-#include <QFontMetrics>
-#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QString>
 
 #include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <cstdlib>
-#include <utility>
 
 namespace kvantolab {
 
 namespace {
-
-// Enough for the longest batch of a redraw (a wide trace of a fast signal) without growing.
-constexpr std::size_t kLineRectReserve = 8192;
-// Texts differ only when U max, U min or the font change; a small cache covers them.
-constexpr std::size_t kMaxCachedTexts = 32;
-
-QColor ToQColor(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
-
-// The diagonal cross hatch as an 8 x 8 tile, transparent between its lines, anchored at the
-// top-left corner of the surface. A tile made once keeps QPainter from building a new pattern
-// image every time the brush is used.
-QBrush HatchBrush(Rgb color) {
-    constexpr int kTile = 8;
-    QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
-    tile.fill(Qt::transparent);
-    for (int i = 0; i < kTile; ++i) {
-        tile.setPixel(i, i, ToQColor(color).rgba());
-        tile.setPixel(kTile - 1 - i, i, ToQColor(color).rgba());
-    }
-    return QBrush(tile);
-}
-
-QBrush MakeBrush(Rgb color, BrushStyle style) {
-    switch (style) {
-    case BrushStyle::Solid:
-        return QBrush(ToQColor(color));
-    case BrushStyle::DiagCross:
-        return HatchBrush(color);
-    case BrushStyle::Clear:
-        break;
-    }
-    return QBrush(Qt::NoBrush);
-}
-
-// The runs of ForEachLineRun for a line whose minor coordinate moves by at most one pixel: every
-// line between neighbouring columns of a trace, every horizontal and vertical line. Of its n
-// steps along the major axis, the first (n + 1) / 2 keep the minor coordinate of the start and
-// the others take the next one, which is what ForEachLineRun's rounding gives for one minor
-// step, without its divisions. Returns false, handing over nothing, for any other line.
-template <typename OnRun> bool ForEachRunOfNearlyStraightLine(Point from, Point to, OnRun&& onRun) {
-    constexpr std::int64_t kLongest = 1 << 20; // far beyond the window; keeps this in int
-    const std::int64_t dx = std::int64_t{to.x} - from.x;
-    const std::int64_t dy = std::int64_t{to.y} - from.y;
-    const std::int64_t adx = std::llabs(dx);
-    const std::int64_t ady = std::llabs(dy);
-    const bool xMajor = adx >= ady;
-    const int n = static_cast<int>(std::min(xMajor ? adx : ady, kLongest + 1));
-    const int m = static_cast<int>(std::min(xMajor ? ady : adx, std::int64_t{2}));
-    if (n == 0 || n > kLongest || m > 1)
-        return false;
-    const int stepX = dx > 0 ? 1 : -1;
-    const int stepY = dy > 0 ? 1 : -1;
-    const int first = m == 0 ? n : (n + 1) / 2; // steps at the start's minor coordinate
-    if (xMajor) {
-        onRun(from, Point{from.x + (first - 1) * stepX, from.y});
-        if (first < n)
-            onRun(Point{from.x + first * stepX, from.y + stepY},
-                  Point{from.x + (n - 1) * stepX, from.y + stepY});
-    } else {
-        onRun(from, Point{from.x, from.y + (first - 1) * stepY});
-        if (first < n)
-            onRun(Point{from.x + stepX, from.y + first * stepY},
-                  Point{from.x + stepX, from.y + (n - 1) * stepY});
-    }
-    return true;
-}
 
 // Pixels from (left, top) to (right, bottom), both included, widened by `half` on every side.
 QRect Box(int left, int top, int right, int bottom, int half) {
@@ -94,41 +20,6 @@ QRect Box(int left, int top, int right, int bottom, int half) {
 }
 
 } // namespace
-
-QtCanvasCache::QtCanvasCache() : textPen_(ToQColor(kBlack)) {
-    lineRects_.reserve(kLineRectReserve);
-}
-
-const QBrush& QtCanvasCache::Brush(Rgb color, BrushStyle style) {
-    for (const BrushEntry& entry : brushes_)
-        if (entry.color == color && entry.style == style)
-            return entry.brush;
-    brushes_.push_back({color, style, MakeBrush(color, style)});
-    return brushes_.back().brush;
-}
-
-void QtCanvasCache::UseFont(const QFont& font) {
-    if (hasFont_ && font == font_)
-        return;
-    font_ = font;
-    hasFont_ = true;
-    texts_.clear();
-    textRowOffset_ = TextCellAscent(font) - QFontMetrics(font).ascent();
-}
-
-const QtCanvasCache::TextEntry& QtCanvasCache::Text(std::string_view text) {
-    for (const TextEntry& entry : texts_)
-        if (entry.text == text)
-            return entry;
-    if (texts_.size() >= kMaxCachedTexts)
-        texts_.clear();
-    QStaticText layout(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    layout.setTextFormat(Qt::PlainText);
-    layout.prepare(QTransform(), font_);
-    const int width = qRound(layout.size().width());
-    texts_.push_back({std::string(text), layout, width});
-    return texts_.back();
-}
 
 QtCanvas::QtCanvas(QPainter& painter, CanvasState& state, const QFont& font, QtCanvasCache& cache)
     : painter_(painter), state_(state), cache_(cache) {
@@ -165,11 +56,10 @@ void QtCanvas::Setup(const QFont& font) {
         if (clip.rectCount() > 1)
             surfaceClip_ = clip;
     }
+    raster_ = RasterFill::Of(painter_);
 }
 
-void QtCanvas::CloseWideEnd() {
-    if (!wideEndOpen_)
-        return;
+void QtCanvas::PaintWideEnd() {
     wideEndOpen_ = false;
     AddBox(wideEnd_.x, wideEnd_.y, wideEnd_.x, wideEnd_.y, wideEndHalf_);
 }
@@ -238,13 +128,7 @@ void QtCanvas::ApplyFillColor(Rgb color) {
     fillColor_ = color;
 }
 
-int QtCanvas::PenHalfWidth() const {
-    return (std::max(state_.penWidth, 1) - 1) / 2;
-}
-
-void QtCanvas::AddBox(int left, int top, int right, int bottom, int half) {
-    if (right < left || bottom < top)
-        return;
+void QtCanvas::AddPendingBox(int left, int top, int right, int bottom, int half) {
     const QRect box = Box(left, top, right, bottom, half);
     std::vector<QRect>& pending = cache_.lineRects_;
     // Every pending pixel gets the same colour, so only their union matters. A line hands over
@@ -276,8 +160,15 @@ void QtCanvas::AddBox(int left, int top, int right, int bottom, int half) {
 void QtCanvas::FillInterior(const QRect& area) {
     if (!area.isValid())
         return;
+    if (raster_) {
+        if (state_.brushStyle == BrushStyle::Solid)
+            raster_->Fill(area.left(), area.top(), area.right(), area.bottom(), state_.brushColor);
+        else if (state_.brushStyle == BrushStyle::DiagCross)
+            raster_->Hatch(area.left(), area.top(), area.right(), area.bottom(), state_.brushColor);
+        return;
+    }
     if (state_.brushStyle == BrushStyle::Solid)
-        painter_.fillRect(area, ToQColor(state_.brushColor));
+        painter_.fillRect(area, cache_.Brush(state_.brushColor, BrushStyle::Solid));
     else if (state_.brushStyle == BrushStyle::DiagCross)
         painter_.fillRect(area, cache_.Brush(state_.brushColor, BrushStyle::DiagCross));
 }
@@ -337,18 +228,27 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    const bool filled = state_.brushStyle != BrushStyle::Clear;
-    if (filled)
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    const int width = std::abs(x2 - x1);
+    const int height = std::abs(y2 - y1);
+    // The interior goes over what was drawn before, the whole outline over the interior (a wide
+    // outline reaches into the interior of the rows next to it).
+    if (state_.brushStyle != BrushStyle::Clear) {
         Flush();
+        ForEachEllipseRow(left, top, width, height,
+                          [&](int y, int, int, int innerFrom, int innerTo) {
+                              if (innerFrom <= innerTo)
+                                  FillInterior(QRect(QPoint(innerFrom, y), QPoint(innerTo, y)));
+                          });
+    }
     const int half = PenHalfWidth();
-    ForEachEllipseRow(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1),
+    ForEachEllipseRow(left, top, width, height,
                       [&](int y, int from, int to, int innerFrom, int innerTo) {
                           if (innerFrom > innerTo) {
                               AddBox(from, y, to, y, half);
                               return;
                           }
-                          if (filled)
-                              FillInterior(QRect(QPoint(innerFrom, y), QPoint(innerTo, y)));
                           AddBox(from, y, innerFrom - 1, y, half);
                           AddBox(innerTo + 1, y, to, y, half);
                       });

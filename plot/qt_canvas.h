@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plot/canvas.h"
+#include "plot/raster_fill.h"
 
 #include <QBrush>
 #include <QFont>
@@ -10,7 +11,9 @@
 #include <QRegion>
 #include <QStaticText>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,13 @@ private:
 // ellipses are made the same way (ForEachEllipseRow). Everything painted in the pen colour is
 // collected and filled in one call when something else must be painted first or the pen colour
 // changes.
+//
+// On an image whose pixels may be written directly (RasterFill: a 32-bit image without
+// transform or clip region, such as a scratch image of the diagram), the runs, interiors and
+// hatch are written into its pixels as they come, the same pixels QPainter would paint at a
+// fraction of the cost; only the texts go through the painter. The painter's device, transform,
+// clip, composition mode and opacity are looked at when the canvas is made and must stay as they
+// are while it is in use.
 class QtCanvas final : public Canvas {
 public:
     QtCanvas(QPainter& painter, CanvasState& state, const QFont& font, QtCanvasCache& cache);
@@ -93,14 +103,27 @@ public:
 
 private:
     void Setup(const QFont& font);
-    void CloseWideEnd();
+    // The lines of a redraw come by the thousand: what each of them needs is inline.
+    void CloseWideEnd() {
+        if (wideEndOpen_)
+            PaintWideEnd();
+    }
+    void PaintWideEnd();
     void ApplyTextPen();
     void ApplyNoPen();
     void ApplyFillColor(Rgb color);
-    int PenHalfWidth() const;
-    // Adds the pixels from (left, top) to (right, bottom), widened by `half`, to the pending
-    // pixels in the pen colour.
-    void AddBox(int left, int top, int right, int bottom, int half);
+    int PenHalfWidth() const { return (std::max(state_.penWidth, 1) - 1) / 2; }
+    // Paints the pixels from (left, top) to (right, bottom), widened by `half`, in the pen
+    // colour: at once into the image's pixels, else by adding them to the pending pixels.
+    void AddBox(int left, int top, int right, int bottom, int half) {
+        if (right < left || bottom < top)
+            return;
+        if (raster_)
+            raster_->Fill(left - half, top - half, right + half, bottom + half, state_.penColor);
+        else
+            AddPendingBox(left, top, right, bottom, half);
+    }
+    void AddPendingBox(int left, int top, int right, int bottom, int half);
     // Paints an area with the brush at once.
     void FillInterior(const QRect& area);
 
@@ -109,6 +132,8 @@ private:
     // The clip region of the surface when pending pixels are filled one rectangle of it at a
     // time; empty otherwise.
     QRegion surfaceClip_;
+    // The image's pixels, when they are written directly; nothing is then collected.
+    std::optional<RasterFill> raster_;
     CanvasState& state_;
     QtCanvasCache& cache_;
     // The end point of the last wide line, painted only if the next line does not go on from it.

@@ -65,7 +65,11 @@ check() { # label program name field limit unit
 echo "== budgets (medians)"
 check "ComputeSignals, M = 100" bench_model "ComputeSignals/M=100" real_time 150000 ns
 check "full redraw, all views, grids, overdrive" bench_redraw \
-    "Redraw/all_views+grids+overdrive" real_time 1000 us
+    "Redraw/all_views+grids+overdrive" real_time 300 us
+check "painting alone, all views, grids, overdrive" bench_redraw \
+    "PaintOnly/all_views+grids+overdrive" real_time 150 us
+check "full redraw, 4 kHz, 10 ms, all views, grids" bench_redraw \
+    "Redraw/4kHz_10ms/all_views+grids" real_time 600 us
 check "entry commit to repaint, start state" bench_window \
     "EntryCommit/start_state/f/manual_time" real_time 3000 us
 check "entry commit to repaint, all views, overdrive" bench_window \

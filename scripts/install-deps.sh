@@ -10,10 +10,32 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev libmpfr-dev libgmp-dev
     clang-format clang-tidy cppcheck
+    qt6-qpa-plugins qt6-translations-l10n
+    # The desktop checks: validators, icon rendering, a virtual X display with xprop, AT-SPI
+    # with its Python bindings on a private D-Bus session, the GTK platform theme, a German
+    # locale for the locale test, and groff for the manual page.
+    desktop-file-utils appstream librsvg2-bin xvfb xauth x11-utils
+    dbus at-spi2-core python3-pyatspi qt6-gtk-platformtheme locales groff-base
 )
 if [ "${1:-}" = "--run-only" ]; then
-    packages=(build-essential cmake qt6-base-dev libgl-dev fonts-wine)
+    packages=(build-essential cmake qt6-base-dev libgl-dev fonts-wine qt6-qpa-plugins
+              qt6-translations-l10n)
 fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+
+# A German locale (decimal comma) for the test that number texts ignore the locale.
+german_locale() {
+    [ "${1:-}" = "--run-only" ] && return 0
+    locale -a 2>/dev/null | grep -qix 'de_DE.utf8' && return 0
+    echo "Generating the locale de_DE.UTF-8"
+    $sudo sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen >/dev/null
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,12 +43,10 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-    sudo="sudo"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
 fi
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+german_locale "${1:-}"

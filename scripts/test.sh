@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds KVANTOLAB and runs every check: formatting, the whole test suite with warnings as
-# errors, static analysis, the test suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a replay of the fuzzing corpora.
+# errors, static analysis, the desktop integration and the Debian package, the test suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a replay of the fuzzing corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -23,6 +23,10 @@ echo "== static analysis"
 sources | xargs -P"$jobs" -n4 clang-tidy -p build/test --quiet 2> >(grep -v 'warnings generated' >&2)
 cppcheck --enable=warning,performance,portability --std=c++20 --language=c++ --inline-suppr \
     --quiet --error-exitcode=1 -I . --suppress=missingIncludeSystem model plot ui export
+
+echo "== desktop integration and package"
+bash scripts/check-package.sh
+bash scripts/check-desktop.sh build/test
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKVANTOLAB_SANITIZE=ON -DKVANTOLAB_WERROR=ON \

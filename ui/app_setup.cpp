@@ -1,5 +1,10 @@
 #include "ui/app_setup.h"
 
+#include "ui/app_identity.h"
+#include "ui/fixed_palette.h"
+#include "ui/focus_frame_style.h"
+#include "ui/qt_translation.h"
+
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -34,11 +39,12 @@ public:
 } // namespace
 
 void PrepareApplication(QApplication& app) {
-    auto* style = new WindowStyle;
+    auto* style = new FocusFrameStyle(new WindowStyle);
     QApplication::setStyle(style);
-    QApplication::setPalette(style->standardPalette());
+    ApplyFixedPalette();
     QApplication::setQuitOnLastWindowClosed(true);
-    (void)app;
+    SetApplicationIcon();
+    LoadQtGermanTexts(app);
 }
 
 } // namespace kvantolab

@@ -5,6 +5,8 @@
 #include "plot/qt_canvas.h"
 #include "plot/window_font.h"
 #include "ui/diagram_menu.h"
+#include "ui/accessible_names.h"
+#include "ui/fixed_palette.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/drop_down_list.h"
 #include "ui/widgets/entry_field.h"
@@ -37,15 +39,14 @@ QString Text(const std::string& text) {
 TForm1::TForm1() : QWidget(nullptr) {
     setObjectName(QStringLiteral("Form1"));
     setFont(LoadWindowFont());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    setPalette(FixedWindowPalette());
     setAutoFillBackground(true);
 
     BuildLayout();
     diagramMenu_ = new TDiagramMenu(this, model_, [this] {
         return DiagramOptions{model_.Selection, Grids(), true};
     });
+    ApplyAccessibleNames(*this);
     ConnectHandlers();
     qApp->installEventFilter(this);
     FormCreate();

@@ -89,8 +89,8 @@ TEST(NumberTextRule, PointWhateverTheLocale) {
             chosen = name;
             break;
         }
-    if (chosen == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    // scripts/install-deps.sh generates de_DE.UTF-8, so the test runs on every set-up machine.
+    ASSERT_NE(chosen, nullptr) << "no locale with a decimal comma: run scripts/install-deps.sh";
     const std::string text = FormatNumber(-10.5L, kPattern9_4);
     const std::string exponent = FormatNumber(0.025L, kPattern8_5e);
     std::setlocale(LC_NUMERIC, "C");

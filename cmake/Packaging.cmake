@@ -1,0 +1,31 @@
+# The Debian package built by `cpack -G DEB` from an installed tree: name, version from the
+# project, maintainer, section, and dependencies computed from the binary plus what the program
+# needs beyond its libraries.
+set(KVANTOLAB_MAINTAINER "KVANTOLAB maintainers <kvantolab@users.noreply.github.com>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kvantolab)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${KVANTOLAB_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program: what an A/D converter does to a sine")
+set(CPACK_PACKAGE_DESCRIPTION
+    "KVANTOLAB samples a sine every 100 us, limits it to the converter's range, quantises it\n\
+to 2^N levels and draws up to six views of the result with the step height, the\n\
+quantisation error, the effective values and S/N. One window, German user interface.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KVANTOLAB_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beyond the libraries: Tahoma for the window font, Qt's display plugins (X11) and Qt's own
+# German texts (the fields' context menu).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Checks what a school installs: the desktop entry, the metainfo, the manual page and the icons;
+# `cmake --install` into a temporary prefix (its file list against dist/installed-files.txt);
+# the Debian package (control fields, contents); and the program installed from the package
+# into a temporary root, which starts headless, and without any display ends with one line and
+# status 1.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+id=io.github.kvantolab.Kvantolab
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "check-package: $*" >&2; exit 1; }
+
+echo "-- desktop entry, metainfo, manual page, icons"
+desktop-file-validate "dist/$id.desktop"
+appstreamcli validate --no-net "dist/$id.metainfo.xml"
+warnings="$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z dist/kvantolab.1 2>&1)"
+[ -z "$warnings" ] || fail "manual page: $warnings"
+bash scripts/render-icons.sh --check
+
+echo "-- cmake --install into a temporary prefix"
+cmake -S . -B build/test >/dev/null
+cmake --build build/test --target kvantolab kvantolab_manual -j"$(nproc)" >/dev/null
+cmake --install build/test --prefix "$scratch/prefix" >/dev/null
+(cd "$scratch/prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) \
+    >"$scratch/installed.txt"
+LC_ALL=C sort dist/installed-files.txt >"$scratch/expected.txt"
+diff -u "$scratch/expected.txt" "$scratch/installed.txt" || fail "cmake --install: other files"
+desktop-file-validate "$scratch/prefix/share/applications/$id.desktop"
+
+echo "-- Debian package"
+deb="$(bash scripts/package.sh | tail -n 1)"
+dpkg-deb -I "$deb" >"$scratch/info.txt"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = kvantolab ] || fail "Package: $(field Package)"
+version="$(sed -n 's/^project(kvantolab VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), project $version"
+[ "$(field Section)" = education ] || fail "Section: $(field Section)"
+field Maintainer | grep -Eq '^[^<]+ <[^>]+@[^>]+>$' || fail "Maintainer: $(field Maintainer)"
+field Description | head -n 1 | grep -q 'A/D converter' || fail "Description: $(field Description)"
+for dependency in fonts-wine qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libc6; do
+    field Depends | tr ',' '\n' | grep -Eq "^ *$dependency( |$)" ||
+        fail "Depends lacks $dependency: $(field Depends)"
+done
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL=C sort \
+    >"$scratch/packaged.txt"
+diff -u "$scratch/expected.txt" "$scratch/packaged.txt" || fail "package: other files"
+
+echo "-- the program from the package, in a temporary root"
+dpkg -x "$deb" "$scratch/root"
+program="$scratch/root/usr/bin/kvantolab"
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$program" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "the installed program ended with status $status instead of running"
+status=0
+output="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)" || status=$?
+[ "$status" -eq 1 ] || fail "without a display: status $status"
+[ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] || fail "without a display: $output"
+printf '%s\n' "$output" | grep -q 'grafischer Desktop' || fail "without a display: $output"
+echo "package ok: $deb"

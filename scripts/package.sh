@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the Debian package of KVANTOLAB (build/package/kvantolab_<version>_<arch>.deb) from a
+# Release build. Installs what building needs first, like scripts/run.sh. Prints the package's
+# path as its last line.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh --run-only
+echo "Building the Release version (the first time takes one to three minutes) ..." >&2
+cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DKVANTOLAB_BUILD_TESTS=OFF \
+    -DKVANTOLAB_BUILD_BENCH=OFF >build/package.log 2>&1 || { cat build/package.log >&2; exit 1; }
+cmake --build build/package -j"$(nproc)" >>build/package.log 2>&1 ||
+    { cat build/package.log >&2; exit 1; }
+rm -f build/package/kvantolab_*.deb
+(cd build/package && cpack -G DEB >>../package.log 2>&1) || { cat build/package.log >&2; exit 1; }
+ls "$PWD"/build/package/kvantolab_*.deb

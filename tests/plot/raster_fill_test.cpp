@@ -1,0 +1,147 @@
+// Which painters get their pixels written by the canvas itself, and that every canvas operation
+// then gives the pixels QPainter paints.
+
+#include "plot/raster_fill.h"
+#include "tests/plot/raster_surface.h"
+
+#include <QPainter>
+#include <QRegion>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+
+namespace kvantolab {
+namespace {
+
+struct SurfaceCase {
+    const char* name;
+    QImage::Format format;
+    qreal pixelRatio;
+    std::function<void(QPainter&)> setUp;
+    bool direct;
+};
+
+class SurfaceTest : public ::testing::TestWithParam<SurfaceCase> {};
+
+TEST_P(SurfaceTest, DirectOnlyWhereThePixelsAreThePaintersOwn) {
+    const SurfaceCase& c = GetParam();
+    QImage image(820, 595, c.format);
+    image.setDevicePixelRatio(c.pixelRatio);
+    QPainter painter(&image);
+    if (c.setUp)
+        c.setUp(painter);
+    EXPECT_EQ(RasterFill::Of(painter).has_value(), c.direct);
+}
+
+const auto kNothing = std::function<void(QPainter&)>();
+
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, SurfaceTest,
+    ::testing::Values(
+        // The diagram's scratch image in the formats of the window's backing store.
+        SurfaceCase{"Rgb32", QImage::Format_RGB32, 1, kNothing, true},
+        SurfaceCase{"Argb32Premultiplied", QImage::Format_ARGB32_Premultiplied, 1, kNothing, true},
+        SurfaceCase{"Argb32", QImage::Format_ARGB32, 1, kNothing, true},
+        SurfaceCase{"RectangularClip", QImage::Format_RGB32, 1,
+                    [](QPainter& p) { p.setClipRect(QRect(10, 20, 300, 200)); }, true},
+        SurfaceCase{"SourceComposition", QImage::Format_RGB32, 1,
+                    [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Source); },
+                    true},
+        // Everything else goes through QPainter.
+        SurfaceCase{"Rgb888", QImage::Format_RGB888, 1, kNothing, false},
+        SurfaceCase{"Rgb16", QImage::Format_RGB16, 1, kNothing, false},
+        SurfaceCase{"HighDensity", QImage::Format_RGB32, 2, kNothing, false},
+        SurfaceCase{"Translated", QImage::Format_RGB32, 1, [](QPainter& p) { p.translate(5, 0); },
+                    false},
+        SurfaceCase{"ClipRegion", QImage::Format_RGB32, 1,
+                    [](QPainter& p) {
+                        p.setClipRegion(QRegion(0, 0, 100, 100) + QRegion(200, 200, 50, 50));
+                    },
+                    false},
+        SurfaceCase{"FractionalClip", QImage::Format_RGB32, 1,
+                    [](QPainter& p) { p.setClipRect(QRectF(10.5, 20, 300, 200)); }, false},
+        SurfaceCase{"HalfOpacity", QImage::Format_RGB32, 1, [](QPainter& p) { p.setOpacity(0.5); },
+                    false},
+        SurfaceCase{"Multiply", QImage::Format_RGB32, 1,
+                    [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Multiply); },
+                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Random operations of every kind: lines of both widths in every direction, some leaving the
+// image, rectangles and ellipses with every brush, texts, colour changes.
+void RandomOperations(Canvas& canvas, std::mt19937& random, int width, int height) {
+    const Rgb colours[] = {kBlack, kRed, kOrange, kSilver, kLime, kBlue, kWhite};
+    const BrushStyle brushes[] = {BrushStyle::Solid, BrushStyle::Clear, BrushStyle::DiagCross};
+    auto coordinate = [&](int extent) { return static_cast<int>(random() % (extent + 40)) - 20; };
+    for (int op = 0; op < 80; ++op) {
+        const int x = coordinate(width);
+        const int y = coordinate(height);
+        switch (random() % 8) {
+        case 0:
+            canvas.SetPenColor(colours[random() % 7]);
+            canvas.SetPenWidth(random() % 2 == 0 ? 1 : 3);
+            break;
+        case 1:
+            canvas.SetBrushColor(colours[random() % 7]);
+            canvas.SetBrushStyle(brushes[random() % 3]);
+            break;
+        case 2:
+            canvas.MoveTo(x, y);
+            break;
+        case 3:
+            canvas.Rectangle(x, y, coordinate(width), coordinate(height));
+            break;
+        case 4:
+            canvas.Ellipse(x, y, x + static_cast<int>(random() % 30),
+                           y + static_cast<int>(random() % 30));
+            break;
+        case 5:
+            canvas.TextOut(x, y, random() % 2 == 0 ? "-10.500" : "Zeit");
+            break;
+        default:
+            // Mostly short lines, as the traces draw them.
+            if (random() % 3 == 0)
+                canvas.LineTo(x, y);
+            else
+                canvas.LineTo(x % 7, y % 7 + height / 2);
+            break;
+        }
+    }
+}
+
+struct OperationsCase {
+    const char* name;
+    QImage::Format format;
+    QRect clip;
+};
+
+class OperationsTest : public ::testing::TestWithParam<OperationsCase> {};
+
+TEST_P(OperationsTest, WrittenPixelsAreThePaintedOnes) {
+    const OperationsCase& c = GetParam();
+    constexpr int kWidth = 160;
+    constexpr int kHeight = 120;
+    test::RasterPair pair(kWidth, kHeight, c.format, c.clip);
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        pair.Paint([&](Canvas& canvas) {
+            std::mt19937 random(seed);
+            RandomOperations(canvas, random, kWidth, kHeight);
+        });
+        ASSERT_EQ(pair.Difference(), "") << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, OperationsTest,
+    ::testing::Values(OperationsCase{"Rgb32", QImage::Format_RGB32, {}},
+                      OperationsCase{
+                          "Argb32Premultiplied", QImage::Format_ARGB32_Premultiplied, {}},
+                      OperationsCase{"Argb32", QImage::Format_ARGB32, {}},
+                      OperationsCase{"RectangularClip", QImage::Format_RGB32, {13, 7, 101, 90}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kvantolab
