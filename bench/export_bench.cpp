@@ -6,6 +6,7 @@
 #include "export/svg_picture.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
+#include "plot/views.h"
 
 #include <QGuiApplication>
 

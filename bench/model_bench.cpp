@@ -18,9 +18,8 @@ void ComputeSignalsAt(benchmark::State& state, int timeRangeItem, Real frequency
     SetModelDefaults(model);
     model.Tmax = TmaxOfTimeRangeItem(timeRangeItem);
     model.Freq = frequency;
-    model.Selection = kAllViews;
     for (auto _ : state) {
-        UpdateConverterValues(model);
+        DeriveConverterValues(model);
         ComputeSignals(model);
         benchmark::DoNotOptimize(model);
         benchmark::ClobberMemory();

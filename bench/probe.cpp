@@ -4,7 +4,7 @@
 //
 // Printed, one "name value" per line:
 //   main_entry_ns, form_painted_ns, frame_done_ns
-//       CLOCK_MONOTONIC at the entry of main, when the window's own paint event (the whole
+//       CLOCK_MONOTONIC at the entry of main, when the diagram view's paint event (the whole
 //       diagram) has returned, and when the rest of that frame (the child controls, the flush of
 //       the backing store) is done. A parent that reads the clock just before it starts this
 //       process gets the whole start-up from these, including exec, loading the libraries and
@@ -15,7 +15,9 @@
 //   vmhwm_kb_start, vmrss_kb_start              after the first paint
 //   vmhwm_kb_<n>, vmrss_kb_<n>, repaint_us_<n>  after n repaints (1000 and N)
 #include "ui/app_setup.h"
+#include "ui/diagram_view.h"
 #include "ui/form1.h"
+#include "ui/legend_table.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/entry_field.h"
 
@@ -81,8 +83,8 @@ long StatusKilobytes(const char* key) {
     return -1;
 }
 
-// Watches the window's paint events; when the first has been painted, notes the clock and
-// ends the event loop once the rest of the frame is done.
+// Watches the paint events of the window's diagram view; when the first has been painted, notes
+// the clock and ends the event loop once the rest of the frame is done.
 class FirstPaintWatch : public QObject {
 public:
     explicit FirstPaintWatch(QWidget* form) : form_(form) { form->installEventFilter(this); }
@@ -126,9 +128,8 @@ void Print(const char* name, int checkpoint, long long value) {
 
 // Puts the window into its heaviest picture: all six views and an overdriven signal.
 void ShowEverything(TForm1& form) {
-    for (TCheckBox* box :
-         {form.CB_1, form.CB_2, form.CB_3, form.CB_4, form.CB_quant1, form.CB_quant2})
-        box->setChecked(true);
+    for (const Legend& legend : kLegends)
+        (form.*legend.slot)->setChecked(true);
     QApplication::setActiveWindow(&form);
     form.E_u0->setFocus(Qt::OtherFocusReason);
     form.E_u0->setText(QStringLiteral("5"));
@@ -142,7 +143,7 @@ void Repaint(TForm1& form, const FirstPaintWatch& watch, int redraws) {
     ShowEverything(form);
     const long long start = MonotonicNs();
     for (int n = 1; n <= redraws; ++n) {
-        form.repaint();
+        form.diagramView()->repaint();
         if (n == kFirstCheckpoint || n == redraws) {
             Print("repaint_us", n, (MonotonicNs() - start) / 1000 / n);
             Print("vmhwm_kb", n, StatusKilobytes("VmHWM"));
@@ -167,7 +168,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     kvantolab::PrepareApplication(app);
     kvantolab::TForm1 form;
-    FirstPaintWatch watch(&form);
+    FirstPaintWatch watch(form.diagramView());
     form.show();
     QApplication::exec();
 

@@ -1,11 +1,13 @@
-// One whole redraw as the window's paint event makes it: a painter on the surface, the canvas
-// with the window's persistent cache and surface state, and Redraw, which derives the converter
-// values, computes the model and paints the diagram. The surface is an image of the diagram's
+// One whole redraw as the window's diagram view makes it: a painter on the surface, Recompute,
+// which derives the converter values and computes the model, and RenderDiagram with the view's
+// persistent cache, which paints the diagram. The surface is an image of the diagram's
 // size in the format of the headless window's backing store.
 #include "model/admissible_values.h"
 #include "model/signal_model.h"
 #include "plot/diagram.h"
 #include "plot/qt_canvas.h"
+#include "plot/render.h"
+#include "plot/views.h"
 #include "plot/window_font.h"
 
 #include <QFont>
@@ -63,12 +65,11 @@ void FullRedraw(benchmark::State& state, const Scenario& s) {
     TSignalModel model = ModelFor(s);
     QImage image(820, 595, QImage::Format_RGB32);
     image.fill(Qt::white);
-    CanvasState surface;
     QtCanvasCache cache;
     for (auto _ : state) {
         QPainter painter(&image);
-        QtCanvas canvas(painter, surface, Font(), cache);
-        Redraw(canvas, model, s.grids);
+        Recompute(model);
+        RenderDiagram(painter, model, {model.Selection, s.grids, false}, Font(), cache);
     }
     state.counters["overdriven"] = model.Overdriven ? 1 : 0;
     state.counters["M"] = model.SampleCount;
@@ -77,16 +78,13 @@ void FullRedraw(benchmark::State& state, const Scenario& s) {
 // The painting alone, on a model computed once: what the redraw costs beside the model.
 void PaintOnly(benchmark::State& state, const Scenario& s) {
     TSignalModel model = ModelFor(s);
-    PrepareDiagram(model);
+    Recompute(model);
     QImage image(820, 595, QImage::Format_RGB32);
     image.fill(Qt::white);
-    CanvasState surface;
     QtCanvasCache cache;
     for (auto _ : state) {
         QPainter painter(&image);
-        QtCanvas canvas(painter, surface, Font(), cache);
-        canvas.SetPenColor(kBlack);
-        PaintDiagram(canvas, model, model.Selection, s.grids);
+        RenderDiagram(painter, model, {model.Selection, s.grids, false}, Font(), cache);
     }
 }
 
@@ -94,7 +92,7 @@ void PaintOnly(benchmark::State& state, const Scenario& s) {
 void PrepareOnly(benchmark::State& state, const Scenario& s) {
     TSignalModel model = ModelFor(s);
     for (auto _ : state) {
-        PrepareDiagram(model);
+        Recompute(model);
         benchmark::DoNotOptimize(model);
         benchmark::ClobberMemory();
     }

@@ -1,10 +1,13 @@
 // The commit of an entry through the window, headless: the text is put into a field, Tab moves
 // the focus on, the field is judged, the model stored, the controls updated and the window
 // repainted. The time runs from setting the text until the event loop has delivered the
-// window's repaint (the diagram and every child control in it) and returned. WindowRepaint is
-// that repaint alone.
+// repaint of the diagram view (with whatever controls changed in the same frame) and returned.
+// WindowRepaint is the repaint of the diagram view on its own, as the window makes it when the
+// platform asks for the diagram again.
 #include "ui/app_setup.h"
+#include "ui/diagram_view.h"
 #include "ui/form1.h"
+#include "ui/legend_table.h"
 #include "ui/message_presenter.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/drop_down_list.h"
@@ -24,21 +27,21 @@ namespace {
 
 using namespace kvantolab;
 
-// Counts the paint events that reach the window itself.
+// Counts the paint events that reach the diagram view, the window's drawing surface.
 class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget* form) : form_(form) { form->installEventFilter(this); }
+    explicit PaintCounter(QWidget* view) : view_(view) { view->installEventFilter(this); }
     int count() const { return count_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == form_ && event->type() == QEvent::Paint)
+        if (watched == view_ && event->type() == QEvent::Paint)
             ++count_;
         return false;
     }
 
 private:
-    QWidget* form_;
+    QWidget* view_;
     int count_ = 0;
 };
 
@@ -51,9 +54,8 @@ void Drain() {
 }
 
 void SetViews(bool ticked) {
-    for (TCheckBox* box : {g_form->CB_1, g_form->CB_2, g_form->CB_3, g_form->CB_4,
-                           g_form->CB_quant1, g_form->CB_quant2})
-        box->setChecked(ticked);
+    for (const Legend& legend : kLegends)
+        (g_form->*legend.slot)->setChecked(ticked);
     Drain();
 }
 
@@ -104,8 +106,8 @@ void EntryCommitFastSignal(benchmark::State& state) {
     CommitEntries(state, g_form->E_f, {"4", "3.9"});
 }
 
-// One paint event of the whole window, forced at once: the diagram with all six views and an
-// overdriven signal, recomputed and painted through the window's clip, and the child controls.
+// One paint event of the diagram view, forced at once: the diagram with all six views and an
+// overdriven signal, recomputed and painted around the controls that lie above it.
 void WindowRepaint(benchmark::State& state) {
     SetViews(true);
     g_form->CB_tmax->setCurrentIndex(5);
@@ -115,7 +117,7 @@ void WindowRepaint(benchmark::State& state) {
     Drain();
     const int paintsBefore = g_paints->count();
     for (auto _ : state)
-        g_form->repaint();
+        g_form->diagramView()->repaint();
     if (g_paints->count() == paintsBefore)
         state.SkipWithError("the window was not repainted");
     state.counters["overdriven"] = g_form->model().Overdriven ? 1 : 0;
@@ -134,7 +136,7 @@ int main(int argc, char** argv) {
     MessagePresenter::SetTestHook([](const ShownMessage&) {});
 
     auto form = std::make_unique<TForm1>();
-    PaintCounter paints(form.get());
+    PaintCounter paints(form->diagramView());
     g_form = form.get();
     g_paints = &paints;
     form->show();

@@ -5,6 +5,7 @@
 #include "model/converter.h"
 #include "model/entry_check.h"
 #include "model/parse_number.h"
+#include "plot/views.h"
 
 #include <algorithm>
 #include <cctype>
@@ -143,7 +144,7 @@ bool Reader::Apply(std::string_view name, const std::string& value) {
     for (const EntryOption& option : kEntryOptions) {
         if (name != option.name)
             continue;
-        const EntryOutcome outcome = CheckEntry(request_.model, option.field, value);
+        const EntryOutcome outcome = JudgeEntry(request_.model, option.field, value);
         if (outcome.verdict != EntryVerdict::Accepted)
             return Refuse(TerminalLines(outcome.message));
         return true;
@@ -235,7 +236,7 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& args) {
     ParsedArguments parsed;
     ExportRequest& request = parsed.request;
     SetModelDefaults(request.model);
-    UpdateConverterValues(request.model);
+    DeriveConverterValues(request.model);
     Reader reader(parsed);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -2,6 +2,7 @@
 
 #include "model/admissible_values.h"
 #include "model/signal_model.h"
+#include "plot/views.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #include "export/png_picture.h"
 
 #include "export/png_encoder.h"
+#include "plot/render.h"
 
 #include <QPainter>
 

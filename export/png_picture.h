@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/diagram_picture.h"
+#include "plot/diagram.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -142,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TSignalModel m;
     kvantolab::SetModelDefaults(m);
-    kvantolab::UpdateConverterValues(m);
+    kvantolab::DeriveConverterValues(m);
     m.Uo = ConsumeReal(in, -10, 10, 1);
     m.Us = ConsumeReal(in, 0.1L, 10, 1);
     m.Freq = ConsumeReal(in, 100, 4000, 1000);
@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(m.Nbit == resolution.bits && m.Nmax == resolution.levels - 1 && m.Bipolar == bipolar,
                "the resolution or the polarity was not taken over", params());
 
-    kvantolab::UpdateConverterValues(m);
+    kvantolab::DeriveConverterValues(m);
     kvantolab::ComputeSignals(m);
 
     // Converter values.

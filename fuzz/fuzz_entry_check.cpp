@@ -117,7 +117,7 @@ const TSignalModel& DefaultModel() {
     static const TSignalModel model = [] {
         TSignalModel m;
         kvantolab::SetModelDefaults(m);
-        kvantolab::UpdateConverterValues(m);
+        kvantolab::DeriveConverterValues(m);
         return m;
     }();
     return model;
@@ -130,7 +130,7 @@ const TSignalModel& ComputedModel() {
         TSignalModel m = DefaultModel();
         kvantolab::ApplyBitCount(m, 24);
         kvantolab::ApplyPolarity(m, false);
-        kvantolab::UpdateConverterValues(m);
+        kvantolab::DeriveConverterValues(m);
         kvantolab::ComputeSignals(m);
         return m;
     }();
@@ -151,13 +151,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t earlierCount = static_cast<std::size_t>(history / 2 % 6);
     for (std::size_t j = 0; j < earlierCount; ++j) {
         const EntryOutcome earlier =
-            kvantolab::CheckEntry(model, kHistory[j].field, kHistory[j].text);
+            kvantolab::JudgeEntry(model, kHistory[j].field, kHistory[j].text);
         FUZZ_CHECK(earlier.verdict == EntryVerdict::Accepted, "an earlier entry was refused",
                    Describe(kHistory[j].field, kHistory[j].text, earlier));
     }
 
     const TSignalModel before = model;
-    const EntryOutcome outcome = kvantolab::CheckEntry(model, field, text);
+    const EntryOutcome outcome = kvantolab::JudgeEntry(model, field, text);
     const auto described = [&] { return Describe(field, text, outcome); };
     const Bounds& bounds = kBounds[static_cast<std::size_t>(field)];
 

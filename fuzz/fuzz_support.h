@@ -4,6 +4,8 @@
 // front (so that seed files can be written by hand), and a check that reports and aborts, which
 // libFuzzer records as a crash with the input that caused it.
 
+#include "model/real.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -97,9 +99,7 @@ inline std::string HexOf(long double value) {
             ::kvantolab::fuzz::Fail((what), (detail));                                             \
     } while (false)
 
-// Bit identity of the ten bytes that carry an extended real (the rest is padding).
-inline bool SameBits(long double a, long double b) {
-    return std::memcmp(&a, &b, 10) == 0;
-}
+// Bit identity of the ten bytes that carry an extended real: the model's own test.
+using ::kvantolab::SameBits;
 
 } // namespace kvantolab::fuzz

@@ -8,11 +8,4 @@ Real TmaxOfTimeRangeItem(int item) {
     return static_cast<Real>(item) * 0.001L;
 }
 
-int ResolutionItemOfBits(int bits) {
-    for (int item = 0; item < static_cast<int>(kResolutions.size()); ++item)
-        if (kResolutions[item].bits == bits)
-            return item;
-    return -1;
-}
-
 } // namespace kvantolab

@@ -28,8 +28,12 @@ inline constexpr std::array<Resolution, 12> kResolutions{{{2, 4},
                                                           {24, 16777216}}};
 inline constexpr int kDefaultResolutionItem = 2; // 4 bits
 
-// The level grid is drawn, and its check box offered, only up to this many bits.
+// The level grid is drawn, and its check box offered, only up to 6 bits; a finer grid would
+// fill the diagram.
 inline constexpr int kMaxBitsWithLevelGrid = 6;
+constexpr bool HasLevelGrid(int bits) {
+    return bits <= kMaxBitsWithLevelGrid;
+}
 
 // The time-range list: item 0 is 0.5 ms, item k (1 ... 10) is k ms.
 inline constexpr int kTimeRangeItemCount = 11;
@@ -38,8 +42,5 @@ inline constexpr int kDefaultTimeRangeItem = 5;
 // Tmax of a time-range item: the constant 0.0005 for item 0, else k times the extended value
 // nearest to 0.001.
 Real TmaxOfTimeRangeItem(int item);
-
-// The item of the resolution lists whose bit count is `bits`, or -1.
-int ResolutionItemOfBits(int bits);
 
 } // namespace kvantolab

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace kvantolab {
@@ -14,6 +13,8 @@ Real Phase(const TSignalModel& model, Real t) {
 
 int HoldIndex(const TSignalModel& model, int column) {
     const Real t = static_cast<Real>(column) * model.TimeStep;
+    // Intended: 0.499, not 0.5, so a column a rounding error short of a sampling instant already
+    // holds that instant's sample.
     return static_cast<int>(std::llrint(t / model.Tabt - 0.499L));
 }
 
@@ -21,11 +22,6 @@ namespace {
 
 bool OutsideRange(const TSignalModel& model, Real value) {
     return value > model.Umax || value < model.Umin;
-}
-
-bool SameBits(Real a, Real b) {
-    // Only the 10 bytes of the x87 format carry the value; the rest is padding.
-    return std::memcmp(&a, &b, 10) == 0;
 }
 
 } // namespace
@@ -56,6 +52,7 @@ void ComputeSignals(TSignalModel& model) {
     model.SigMax = model.Uo + std::fabs(model.Us);
 
     for (int i = 0; i <= m; ++i) {
+        // Intended: divided by 10000, not multiplied by Tabt; the two differ in the last bit.
         const Real t = static_cast<Real>(i) / 10000;
         const Real phase = angularFrequency * t + phaseOffset;
         // The column at the time of the sample, when there is one: 700 i / M.
@@ -91,7 +88,9 @@ void ComputeSignals(TSignalModel& model) {
         model.SampleError[i] = model.Samples[i] - model.Quantised[i];
         sum = sum + model.SampleError[i] * model.SampleError[i];
     }
+    // Intended: the sum runs over the M + 1 samples 0 ... M but is divided by M.
     model.UqEff = std::sqrt(sum / static_cast<Real>(m));
+    // Intended: the effective value of the ideal signal, not one computed from the samples.
     model.Ueff = std::sqrt(model.Uo * model.Uo + (model.Us * model.Us) / 2);
     if (model.UqEff == 0)
         model.SnDb = std::numeric_limits<Real>::infinity();

@@ -13,7 +13,7 @@ std::int64_t PowerOfTwo(int n) {
     return std::llrint(power);
 }
 
-void UpdateConverterValues(TSignalModel& model) {
+void DeriveConverterValues(TSignalModel& model) {
     if (model.Bipolar) {
         const std::int64_t levels = model.Nmax + 1;
         model.dU = (model.Umax * 2) / static_cast<Real>(levels);
@@ -37,21 +37,21 @@ ConverterTexts MakeConverterTexts(const TSignalModel& model) {
 void ApplyBitCount(TSignalModel& model, std::uint8_t bits) {
     model.Nbit = bits;
     model.Nmax = PowerOfTwo(bits) - 1;
-    UpdateConverterValues(model);
+    DeriveConverterValues(model);
 }
 
 void ApplyLevelCount(TSignalModel& model, std::int64_t levels) {
     const Real quotient = std::log(static_cast<Real>(levels)) / std::log(2.0L);
     model.Nbit = static_cast<std::uint8_t>(std::llrint(quotient) & 0xFF);
     model.Nmax = levels - 1;
-    UpdateConverterValues(model);
+    DeriveConverterValues(model);
 }
 
 void ApplyPolarity(TSignalModel& model, bool bipolar) {
     model.Bipolar = bipolar;
     if (!bipolar)
         model.Umin = 0;
-    UpdateConverterValues(model);
+    DeriveConverterValues(model);
 }
 
 } // namespace kvantolab

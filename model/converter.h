@@ -11,7 +11,7 @@ namespace kvantolab {
 std::int64_t PowerOfTwo(int n);
 
 // Derives dU, Umin and dUq from Umax, Nmax and Bipolar.
-void UpdateConverterValues(TSignalModel& model);
+void DeriveConverterValues(TSignalModel& model);
 
 // The four texts that show the converter values: the U max field and the three labels.
 struct ConverterTexts {

@@ -8,13 +8,22 @@ namespace kvantolab {
 
 namespace {
 
-const std::array<EntryRule, 5> kRules{{
+constexpr std::array<EntryRule, 5> kRules{{
     {EntryField::U0, -10, 10, kPattern6_3, true},
     {EntryField::Us, 0.1L, 10, kPattern6_3, true},
     {EntryField::F, 0.1L, 4, kPattern6_3, false},
     {EntryField::Phi, -180, 180, kPattern7_3, false},
     {EntryField::Umax, 0.1L, 15, kPattern6_3, false},
 }};
+
+// RuleOf looks a rule up by its field: row i belongs to field i.
+constexpr bool RulesInFieldOrder() {
+    for (std::size_t i = 0; i < kRules.size(); ++i)
+        if (kRules[i].field != static_cast<EntryField>(i))
+            return false;
+    return kRules.size() == static_cast<std::size_t>(EntryField::Umax) + 1;
+}
+static_assert(RulesInFieldOrder());
 
 constexpr char kLineBreak = '\r';
 constexpr std::string_view kQuoteStart = "Ihre Eingabe   ";
@@ -52,7 +61,7 @@ const EntryRule& RuleOf(EntryField field) {
     return kRules[static_cast<std::size_t>(field)];
 }
 
-EntryOutcome CheckEntry(TSignalModel& model, EntryField field, std::string_view text) {
+EntryOutcome JudgeEntry(TSignalModel& model, EntryField field, std::string_view text) {
     const EntryRule& rule = RuleOf(field);
     std::string copy(text);
     for (char& c : copy)

@@ -38,6 +38,6 @@ struct EntryOutcome {
 // Judges the text of a field: every comma reads as a point, the number must lie within the
 // field's bounds. An accepted value is stored in the model (f in kHz is stored as Hz); a refused
 // text leaves the model untouched.
-EntryOutcome CheckEntry(TSignalModel& model, EntryField field, std::string_view text);
+EntryOutcome JudgeEntry(TSignalModel& model, EntryField field, std::string_view text);
 
 } // namespace kvantolab

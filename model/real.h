@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <limits>
 
 namespace kvantolab {
@@ -12,5 +13,11 @@ static_assert(std::numeric_limits<Real>::digits == 64, "the model needs 80-bit e
 // The extended values nearest to pi and 2 pi (doubling is exact).
 inline constexpr Real kPi = 3.14159265358979323846264338327950288L;
 inline constexpr Real kTwoPi = 2 * kPi;
+
+// True when two reals hold the same bits. Only the 10 bytes of the x87 format carry the value;
+// the rest is padding.
+inline bool SameBits(Real a, Real b) {
+    return std::memcmp(&a, &b, 10) == 0;
+}
 
 } // namespace kvantolab

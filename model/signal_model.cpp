@@ -3,8 +3,6 @@
 #include "admissible_values.h"
 #include "converter.h"
 
-#include <cstring>
-
 namespace kvantolab {
 
 void SetModelDefaults(TSignalModel& model) {
@@ -22,14 +20,9 @@ void SetModelDefaults(TSignalModel& model) {
 
 namespace {
 
-bool SameBits(Real a, Real b) {
-    // Only the 10 bytes of the x87 format carry the value; the rest is padding.
-    return std::memcmp(&a, &b, 10) == 0;
-}
-
 template <std::size_t N> bool SameBits(const std::array<Real, N>& a, const std::array<Real, N>& b) {
     for (std::size_t i = 0; i < N; ++i)
-        if (!SameBits(a[i], b[i]))
+        if (!kvantolab::SameBits(a[i], b[i]))
             return false;
     return true;
 }

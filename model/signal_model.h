@@ -13,37 +13,26 @@ inline constexpr int kCurveCapacity = 701;
 inline constexpr int kSampleCapacity = 702;
 inline constexpr int kLastColumn = 700;
 
-// Display bits of the selection set.
-enum SelectionBit : std::uint8_t {
-    kShowCurve = 1,           // U(t)
-    kShowStaircase = 2,       // U2(t)
-    kShowSamples = 4,         // U1[n T_abt]
-    kShowQuantised = 8,       // U3[n T_abt]
-    kShowErrorStaircase = 16, // Uq(t) with the figures
-    kShowSignalError = 32,    // U4(t)
-};
-inline constexpr std::uint8_t kAllViews = 63;
-
 // The one record of the model: parameters, converter values, display set and the results of
 // the last computation. Before SetModelDefaults every field is zero.
 struct TSignalModel {
-    Real Uo = 0;       // offset, V
-    Real Us = 0;       // amplitude, V
-    Real Umin = 0;     // lower converter limit, V (derived)
-    Real SigMin = 0;   // Uo - |Us| (result)
-    Real Umax = 0;     // upper converter limit, V
-    Real SigMax = 0;   // Uo + |Us| (result)
-    Real Freq = 0;     // Hz
-    Real Tabt = 0;     // sampling period, s
-    Real Tmax = 0;     // shown time range, s
-    Real TimeStep = 0; // Tmax / 700 (result)
-    Real Phi = 0;      // degrees
-    Real dU = 0;       // step height, V (derived)
-    Real dUq = 0;      // largest quantisation error, V (derived)
-    Real UqEff = 0;    // effective quantisation error, V (result)
-    Real Ueff = 0;     // effective signal value, V (result)
-    Real SnDb = 0;     // signal-to-noise ratio, dB (result)
-    std::uint8_t Selection = 0;
+    Real Uo = 0;                // offset, V
+    Real Us = 0;                // amplitude, V
+    Real Umin = 0;              // lower converter limit, V (derived)
+    Real SigMin = 0;            // Uo - |Us| (result)
+    Real Umax = 0;              // upper converter limit, V
+    Real SigMax = 0;            // Uo + |Us| (result)
+    Real Freq = 0;              // Hz
+    Real Tabt = 0;              // sampling period, s
+    Real Tmax = 0;              // shown time range, s
+    Real TimeStep = 0;          // Tmax / 700 (result)
+    Real Phi = 0;               // degrees
+    Real dU = 0;                // step height, V (derived)
+    Real dUq = 0;               // largest quantisation error, V (derived)
+    Real UqEff = 0;             // effective quantisation error, V (result)
+    Real Ueff = 0;              // effective signal value, V (result)
+    Real SnDb = 0;              // signal-to-noise ratio, dB (result)
+    std::uint8_t Selection = 0; // display bits of the views (plot/views.h)
     std::uint8_t Nbit = 0;
     std::int64_t Nmax = 0;
     std::int32_t SampleCount = 0; // M

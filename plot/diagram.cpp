@@ -4,36 +4,57 @@
 #include "model/compute_signals.h"
 #include "model/converter.h"
 #include "plot/stages.h"
+#include "plot/views.h"
 
 namespace kvantolab {
 
-void PrepareDiagram(TSignalModel& model) {
-    UpdateConverterValues(model);
+namespace {
+
+bool ShowsFigureStrip(const DiagramOptions& options) {
+    return options.captions && (options.selection & kShowErrorStaircase) != 0;
+}
+
+// The figure texts as the window's labels word them, in one row below the diagram.
+void PaintFigureStrip(Canvas& canvas, const TSignalModel& model, std::uint8_t selection) {
+    const DiagramControls texts = DiagramControlsFor(model, selection);
+    canvas.SetBrushColor(kWhite);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetPenColor(kWhite);
+    canvas.SetPenWidth(1);
+    canvas.Rectangle(0, kDiagramHeight, kDiagramWidth, kDiagramHeight + kFigureStripHeight);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetPenColor(kBlack);
+    const int row = kDiagramHeight + (kFigureStripHeight - 13) / 2;
+    canvas.TextOut(60, row, texts.ueffCaption);
+    canvas.TextOut(260, row, texts.uqeffCaption);
+    canvas.TextOut(500, row, texts.sn3Caption);
+}
+
+} // namespace
+
+PictureSize DiagramPictureSize(const DiagramOptions& options) {
+    return {kDiagramWidth, kDiagramHeight + (ShowsFigureStrip(options) ? kFigureStripHeight : 0)};
+}
+
+void Recompute(TSignalModel& model) {
+    DeriveConverterValues(model);
     // The base row is fixed at 535 (kBaseY); nothing is painted before the model is computed.
     ComputeSignals(model);
 }
 
-void PaintDiagram(Canvas& canvas, const TSignalModel& model, std::uint8_t selection,
-                  GridSwitches grids) {
+void PaintDiagram(Canvas& canvas, const TSignalModel& model, const DiagramOptions& options) {
     PaintBackground(canvas);
-    if (grids.levelGrid && model.Nbit <= kMaxBitsWithLevelGrid)
+    // DrawLevelGrid checks the resolution itself as well.
+    if (options.grids.levelGrid && HasLevelGrid(model.Nbit))
         DrawLevelGrid(canvas, model);
-    if (grids.sampleGrid)
+    if (options.grids.sampleGrid)
         DrawSampleGrid(canvas, model);
     DrawOverdriveMarking(canvas, model);
     const int zeroY = DrawAxes(canvas, model);
     DrawTmaxLine(canvas);
-    DrawViews(canvas, model, selection, zeroY);
-}
-
-void DrawDiagram(Canvas& canvas, TSignalModel& model, std::uint8_t selection, GridSwitches grids) {
-    PrepareDiagram(model);
-    PaintDiagram(canvas, model, selection, grids);
-}
-
-void Redraw(Canvas& canvas, TSignalModel& model, GridSwitches grids) {
-    canvas.SetPenColor(kBlack);
-    DrawDiagram(canvas, model, model.Selection, grids);
+    DrawViews(canvas, model, options.selection, zeroY);
+    if (ShowsFigureStrip(options))
+        PaintFigureStrip(canvas, model, options.selection);
 }
 
 } // namespace kvantolab

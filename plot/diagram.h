@@ -1,5 +1,9 @@
 #pragma once
 
+// The diagram as one picture: the computation it is drawn from, and the painting of the whole
+// diagram on a Canvas. The window and any other output (an image, a printout) use the same
+// entry points; plot/render.h paints them with QPainter.
+
 #include "model/signal_model.h"
 #include "plot/canvas.h"
 
@@ -14,19 +18,38 @@ struct GridSwitches {
     bool sampleGrid = false; // CB_tabt
 };
 
-// Steps 1 to 3 of a redraw: converter values, base row, computation of every result.
-void PrepareDiagram(TSignalModel& model);
+// What one picture of the diagram shows.
+struct DiagramOptions {
+    std::uint8_t selection = 0; // display bits of the views (plot/views.h)
+    GridSwitches grids;
+    // The t min / t max captions on their panels, and with the error staircase the figure
+    // texts in a strip below the diagram: a picture that is complete without the window.
+    bool captions = false;
+};
 
-// The painting steps of a redraw: background, grids, overdrive marking, axes with their texts,
-// the t max line and the views of `selection`. Reads the model as PrepareDiagram left it.
-void PaintDiagram(Canvas& canvas, const TSignalModel& model, std::uint8_t selection,
-                  GridSwitches grids);
+// The diagram's area, from the top-left corner of the window's client area.
+inline constexpr int kDiagramWidth = 820;
+inline constexpr int kDiagramHeight = 595;
+// The strip below the diagram that holds the figure texts of a captioned picture.
+inline constexpr int kFigureStripHeight = 25;
 
-// One whole redraw of the diagram for `selection`: PrepareDiagram, then PaintDiagram.
-void DrawDiagram(Canvas& canvas, TSignalModel& model, std::uint8_t selection, GridSwitches grids);
+struct PictureSize {
+    int width;
+    int height;
+    friend constexpr bool operator==(PictureSize, PictureSize) = default;
+};
+// The size of the picture that PaintDiagram (and RenderDiagram) paint with these options.
+PictureSize DiagramPictureSize(const DiagramOptions& options);
 
-// Sets the pen black and draws the diagram with the model's own selection.
-void Redraw(Canvas& canvas, TSignalModel& model, GridSwitches grids);
+// Changes the model: derives the converter values and computes every result from the
+// parameters (the base row is fixed at 535). Every picture is painted from a model recomputed
+// this way.
+void Recompute(TSignalModel& model);
+
+// Paints the diagram from a recomputed model: background, grids, overdrive marking, axes with
+// their texts, the t max line and the selected views; with captions also the figure strip.
+// The caption panels need the window's panel face and are painted by RenderDiagram.
+void PaintDiagram(Canvas& canvas, const TSignalModel& model, const DiagramOptions& options);
 
 // What a redraw shows in the window's controls besides the diagram.
 struct DiagramControls {
@@ -40,7 +63,10 @@ struct DiagramControls {
 };
 DiagramControls DiagramControlsFor(const TSignalModel& model, std::uint8_t selection);
 
+// Where every redraw puts the two time panels, and their size.
 inline constexpr Point kTminPanelPos{30, 543};
 inline constexpr Point kTmaxPanelPos{720, 543};
+inline constexpr int kTimePanelWidth = 100;
+inline constexpr int kTimePanelHeight = 18;
 
 } // namespace kvantolab

@@ -1,5 +1,6 @@
 #include "model/number_text.h"
 #include "plot/diagram.h"
+#include "plot/views.h"
 
 namespace kvantolab {
 

@@ -1,4 +1,5 @@
 #include "model/number_text.h"
+#include "plot/diagram.h"
 #include "plot/mappings.h"
 #include "plot/stages.h"
 
@@ -29,7 +30,7 @@ void PaintBackground(Canvas& canvas) {
     canvas.SetBrushColor(kWhite);
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetPenColor(kWhite);
-    canvas.Rectangle(0, 0, 820, 595);
+    canvas.Rectangle(0, 0, kDiagramWidth, kDiagramHeight);
 
     canvas.SetPenColor(kBlack);
     canvas.SetPenWidth(1);

@@ -16,8 +16,7 @@ void HorizontalGridLine(Canvas& canvas, int y) {
 } // namespace
 
 void DrawLevelGrid(Canvas& canvas, const TSignalModel& model) {
-    // Only up to 6 bits (64 lines); a finer grid would fill the diagram.
-    if (model.Nbit > kMaxBitsWithLevelGrid)
+    if (!HasLevelGrid(model.Nbit))
         return;
     canvas.SetPenWidth(1);
     canvas.SetPenColor(kSilver);

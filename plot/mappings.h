@@ -20,7 +20,8 @@ int ZeroY(const TSignalModel& model);
 // Column of sample i for bars, markers, error staircase and sample grid:
 // 60 + Round(((i / Tmax) / 10000) * 700).
 int SampleX(const TSignalModel& model, int i);
-// Column where the value-discrete staircase steps: 60 + Round(((i * Tabt) / Tmax) * 700).
+// Column where the value-discrete staircase steps. Intended to differ from SampleX by a column
+// at a few samples of the 4 and 8 ms ranges: 60 + Round(((i * Tabt) / Tmax) * 700).
 int StepX(const TSignalModel& model, int i);
 
 } // namespace kvantolab

@@ -1,5 +1,6 @@
 #include "plot/qt_canvas.h"
 
+#include "plot/qt_colour.h"
 #include "plot/window_font.h"
 
 #include <QColor>
@@ -15,10 +16,6 @@ namespace {
 constexpr std::size_t kLineRectReserve = 8192;
 // Texts differ only when U max, U min or the font change; a small cache covers them.
 constexpr std::size_t kMaxCachedTexts = 32;
-
-QColor ToQColor(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
 
 // The diagonal cross hatch as an 8 x 8 tile, transparent between its lines, anchored at the
 // top-left corner of the surface. A tile made once keeps QPainter from building a new pattern

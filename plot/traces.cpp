@@ -1,16 +1,10 @@
 #include "plot/mappings.h"
 #include "plot/stages.h"
-
-#include <array>
+#include "plot/views.h"
 
 namespace kvantolab {
 
 namespace {
-
-// The rows of a curve array, one per plot column 60 ... 760. The continuous signal is drawn up
-// to four times a redraw (view 1 and the underlays of views 2, 4 and 8); its rows are mapped
-// once.
-using ColumnRows = std::array<int, kCurveCapacity>;
 
 void MapColumns(const TSignalModel& model, const std::array<Real, kCurveCapacity>& values,
                 ColumnRows& rows) {
@@ -25,7 +19,7 @@ void ColumnPolyline(Canvas& canvas, const ColumnRows& rows) {
         canvas.LineTo(kLeftX + k, rows[k]);
 }
 
-// The thin silver copy of the continuous signal under views 2, 4 and 8.
+// The thin silver copy of the continuous signal under a view.
 void SilverUnderlay(Canvas& canvas, const ColumnRows& curveRows) {
     canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
@@ -55,100 +49,101 @@ void DoubleBar(Canvas& canvas, int x, int offset, int zeroY, int y) {
     canvas.LineTo(x + offset, y);
 }
 
-void DrawContinuousSignal(Canvas& canvas, const ColumnRows& curveRows) {
-    canvas.SetPenWidth(3);
-    canvas.SetPenColor(kLime);
-    ColumnPolyline(canvas, curveRows);
-}
+enum class Marker {
+    FilledSquare, // 5 x 5, outline and fill in the view's colour
+    OpenCircle,   // in a 7 x 7 box; the brush is clear here
+};
 
-void DrawValueDiscreteStaircase(Canvas& canvas, const TSignalModel& model,
-                                const ColumnRows& curveRows) {
-    SilverUnderlay(canvas, curveRows);
-    canvas.SetPenColor(kBlue);
-    canvas.SetPenStyle(PenStyle::Solid);
-    canvas.SetPenWidth(3);
-    canvas.MoveTo(kLeftX, ValueToY(model, model.Quantised[0]));
-    Staircase(canvas, model, model.Quantised, StepX);
-    canvas.SetPenStyle(PenStyle::Solid);
-    canvas.SetPenColor(kBlack);
-}
-
-void DrawTimeDiscreteSamples(Canvas& canvas, const TSignalModel& model, int zeroY,
-                             const ColumnRows& curveRows) {
-    SilverUnderlay(canvas, curveRows);
+// A double bar from the zero row and a marker at every sample of `values`.
+void SampleMarkers(Canvas& canvas, const ViewInput& input, Rgb colour,
+                   const std::array<Real, kSampleCapacity>& values, int barOffset, Marker marker) {
     canvas.SetPenWidth(1);
-    canvas.SetPenColor(kRed);
+    canvas.SetPenColor(colour);
     canvas.SetPenStyle(PenStyle::Solid);
     constexpr int r = kMarkerRadius;
-    for (int i = 0; i <= model.SampleCount; ++i) {
-        const int x = SampleX(model, i);
-        const int y = ValueToY(model, model.Samples[i]);
-        DoubleBar(canvas, x, 1, zeroY, y);
-        // A filled 5 x 5 square centred on the sample.
-        canvas.SetBrushStyle(BrushStyle::Solid);
-        canvas.SetBrushColor(kRed);
-        canvas.SetPenWidth(1);
-        canvas.Rectangle(x - r, y - r, x + r + 1, y + r + 1);
+    for (int i = 0; i <= input.model.SampleCount; ++i) {
+        const int x = SampleX(input.model, i);
+        const int y = ValueToY(input.model, values[i]);
+        DoubleBar(canvas, x, barOffset, input.zeroY, y);
+        if (marker == Marker::FilledSquare) {
+            canvas.SetBrushStyle(BrushStyle::Solid);
+            canvas.SetBrushColor(colour);
+            canvas.SetPenWidth(1);
+            canvas.Rectangle(x - r, y - r, x + r + 1, y + r + 1);
+        } else {
+            canvas.SetPenWidth(1);
+            canvas.Ellipse(x - r - 1, y - r - 1, x + r + 2, y + r + 2);
+        }
     }
-    canvas.SetBrushStyle(BrushStyle::Clear);
+    if (marker == Marker::FilledSquare)
+        canvas.SetBrushStyle(BrushStyle::Clear);
 }
 
-void DrawQuantisedSamples(Canvas& canvas, const TSignalModel& model, int zeroY,
-                          const ColumnRows& curveRows) {
-    SilverUnderlay(canvas, curveRows);
+// An error trace begins with a 1-pixel segment in column 60 from the zero row to its first value.
+void ErrorStart(Canvas& canvas, const ViewInput& input, Rgb colour, Real first) {
+    canvas.SetPenColor(colour);
     canvas.SetPenWidth(1);
-    canvas.SetPenColor(kGreen);
-    canvas.SetPenStyle(PenStyle::Solid);
-    constexpr int r = kMarkerRadius;
-    for (int i = 0; i <= model.SampleCount; ++i) {
-        const int x = SampleX(model, i);
-        const int y = ValueToY(model, model.Quantised[i]);
-        DoubleBar(canvas, x, 2, zeroY, y);
-        // An open circle in a 7 x 7 box around the sample; the brush is clear here.
-        canvas.SetPenWidth(1);
-        canvas.Ellipse(x - r - 1, y - r - 1, x + r + 2, y + r + 2);
-    }
-}
-
-void DrawErrorStaircase(Canvas& canvas, const TSignalModel& model, int zeroY) {
-    canvas.SetPenColor(kFuchsia);
-    canvas.SetPenWidth(1);
-    canvas.MoveTo(kLeftX, zeroY);
-    canvas.LineTo(kLeftX, ValueToY(model, model.SampleError[0]));
+    canvas.MoveTo(kLeftX, input.zeroY);
+    canvas.LineTo(kLeftX, ValueToY(input.model, first));
     canvas.SetPenWidth(3);
-    Staircase(canvas, model, model.SampleError, SampleX);
-}
-
-void DrawSignalError(Canvas& canvas, const TSignalModel& model, int zeroY) {
-    canvas.SetPenColor(kMaroon);
-    canvas.SetPenWidth(1);
-    canvas.MoveTo(kLeftX, zeroY);
-    canvas.LineTo(kLeftX, ValueToY(model, model.CurveError[0]));
-    canvas.SetPenWidth(3);
-    canvas.SetPenStyle(PenStyle::Solid);
-    ColumnRows rows{};
-    MapColumns(model, model.CurveError, rows);
-    ColumnPolyline(canvas, rows);
 }
 
 } // namespace
 
+void DrawContinuousSignal(Canvas& canvas, const ViewInput& input, Rgb colour) {
+    canvas.SetPenWidth(3);
+    canvas.SetPenColor(colour);
+    ColumnPolyline(canvas, input.curveRows);
+}
+
+void DrawValueDiscreteStaircase(Canvas& canvas, const ViewInput& input, Rgb colour) {
+    canvas.SetPenColor(colour);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenWidth(3);
+    canvas.MoveTo(kLeftX, ValueToY(input.model, input.model.Quantised[0]));
+    Staircase(canvas, input.model, input.model.Quantised, StepX);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenColor(kBlack);
+}
+
+void DrawTimeDiscreteSamples(Canvas& canvas, const ViewInput& input, Rgb colour) {
+    SampleMarkers(canvas, input, colour, input.model.Samples, 1, Marker::FilledSquare);
+}
+
+void DrawQuantisedSamples(Canvas& canvas, const ViewInput& input, Rgb colour) {
+    SampleMarkers(canvas, input, colour, input.model.Quantised, 2, Marker::OpenCircle);
+}
+
+void DrawErrorStaircase(Canvas& canvas, const ViewInput& input, Rgb colour) {
+    ErrorStart(canvas, input, colour, input.model.SampleError[0]);
+    Staircase(canvas, input.model, input.model.SampleError, SampleX);
+}
+
+void DrawSignalError(Canvas& canvas, const ViewInput& input, Rgb colour) {
+    ErrorStart(canvas, input, colour, input.model.CurveError[0]);
+    canvas.SetPenStyle(PenStyle::Solid);
+    ColumnRows rows{};
+    MapColumns(input.model, input.model.CurveError, rows);
+    ColumnPolyline(canvas, rows);
+}
+
 void DrawViews(Canvas& canvas, const TSignalModel& model, std::uint8_t selection, int zeroY) {
+    // The continuous signal is drawn up to four times a redraw (view 1 and three underlays);
+    // its rows are mapped once.
     ColumnRows curveRows{};
-    if (selection & (kShowCurve | kShowStaircase | kShowSamples | kShowQuantised))
-        MapColumns(model, model.Curve, curveRows);
-    if (selection & kShowCurve)
-        DrawContinuousSignal(canvas, curveRows);
-    if (selection & kShowStaircase)
-        DrawValueDiscreteStaircase(canvas, model, curveRows);
-    if (selection & kShowSamples)
-        DrawTimeDiscreteSamples(canvas, model, zeroY, curveRows);
-    if (selection & kShowQuantised)
-        DrawQuantisedSamples(canvas, model, zeroY, curveRows);
-    if (selection & kShowErrorStaircase)
-        DrawErrorStaircase(canvas, model, zeroY);
-    if (selection & kShowSignalError)
-        DrawSignalError(canvas, model, zeroY);
+    for (const View& view : kViews)
+        if ((selection & view.bit) != 0 && view.readsCurve) {
+            MapColumns(model, model.Curve, curveRows);
+            break;
+        }
+    const ViewInput input{model, zeroY, curveRows};
+    for (const View& view : kViews) {
+        if ((selection & view.bit) == 0)
+            continue;
+        if (view.underlay)
+            SilverUnderlay(canvas, curveRows);
+        view.draw(canvas, input, view.colour);
+    }
 }
 
 } // namespace kvantolab

@@ -2,7 +2,7 @@
 """Reads KVANTOLAB's window through AT-SPI, as a screen reader on Linux does, and checks it.
 
 Every control that takes the focus must have a German name (its own, or that of the label it is
-labelled by), the frame must describe the diagram, and the description must follow a redraw:
+labelled by), the diagram ("Diagramm") must be described, and the description must follow a redraw:
 ticking the box of U(t) through its AT-SPI action adds that view to the description.
 Prints the tree (role, name, description) and exits 1 on the first failed check.
 """
@@ -73,7 +73,6 @@ def labelled_by(node):
 
 def main():
     app = find_application("kvantolab", 20)
-    frame = app[0]
     named = set()
     for node, depth in walk(app):
         role = node.getRoleName()
@@ -96,19 +95,22 @@ def main():
     missing = EXPECTED - named
     if missing:
         fail("no control named " + ", ".join(sorted(missing)))
-    if "Zeitbereich 0 bis t max = 5.000 ms" not in frame.description:
-        fail("the frame does not describe the diagram: %r" % frame.description)
+    diagram = next((n for n, _ in walk(app) if n.name == "Diagramm"), None)
+    if diagram is None:
+        fail("no node is named Diagramm")
+    if "Zeitbereich 0 bis t max = 5.000 ms" not in diagram.description:
+        fail("the diagram is not described: %r" % diagram.description)
     box = next(n for n, _ in walk(app)
                if n.name == "Wertkontinuierliches, zeitkontinuierliches Signal U(t)")
     action = box.queryAction()
     action.doAction(0)
     deadline = time.monotonic() + 10
-    while "Eingeschaltet: Signal U(t)." not in frame.description:
+    while "Eingeschaltet: Signal U(t)." not in diagram.description:
         if time.monotonic() > deadline:
-            fail("the description did not follow the redraw: %r" % frame.description)
+            fail("the description did not follow the redraw: %r" % diagram.description)
         time.sleep(0.2)
     print("AT-SPI check passed: %d named controls, description %r" % (len(named),
-                                                                      frame.description))
+                                                                      diagram.description))
 
 
 main()

@@ -1,6 +1,7 @@
 #include "ui/accessible_names.h"
 
 #include "ui/diagram_description.h"
+#include "ui/diagram_view.h"
 #include "ui/form1.h"
 #include "ui/widgets/check_box.h"
 
@@ -59,7 +60,7 @@ void ApplyAccessibleNames(TForm1& form) {
             label->setAccessibleName(name);
         }
     }
-    KeepDiagramDescribed(form, form);
+    KeepDiagramDescribed(form, *form.diagramView());
 }
 
 void KeepDiagramDescribed(TForm1& form, QWidget& diagram) {

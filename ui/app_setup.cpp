@@ -6,6 +6,7 @@
 #include "ui/qt_translation.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -14,7 +15,9 @@ namespace kvantolab {
 namespace {
 
 // Fusion with the small check and option boxes of the classic desktop look the layout was
-// drawn for: a 13-pixel box and 4 pixels between box and text.
+// drawn for: a 13-pixel box and 4 pixels between box and text. An open list drops down from its
+// box and shows the list's number of rows, scrolling the rest; Fusion's menu-like popup, laid
+// over the box, would show every item whatever the number of rows says.
 class WindowStyle : public QProxyStyle {
 public:
     WindowStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -34,11 +37,20 @@ public:
             return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 };
 
 } // namespace
 
 void PrepareApplication(QApplication& app) {
+    // The point is the decimal separator of every number text.
+    QLocale::setDefault(QLocale::c());
     auto* style = new FocusFrameStyle(new WindowStyle);
     QApplication::setStyle(style);
     ApplyFixedPalette();

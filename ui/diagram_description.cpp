@@ -1,6 +1,7 @@
 #include "ui/diagram_description.h"
 
 #include "model/number_text.h"
+#include "plot/views.h"
 
 #include <QStringList>
 

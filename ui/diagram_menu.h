@@ -1,7 +1,7 @@
 #pragma once
 
-#include "export/diagram_picture.h"
 #include "model/signal_model.h"
+#include "plot/diagram.h"
 
 #include <QObject>
 

@@ -2,11 +2,16 @@
 
 #include "model/converter.h"
 #include "plot/colours.h"
-#include "plot/qt_canvas.h"
+#include "plot/qt_colour.h"
+#include "plot/views.h"
 #include "plot/window_font.h"
-#include "ui/diagram_menu.h"
 #include "ui/accessible_names.h"
+#include "ui/diagram_menu.h"
+#include "ui/diagram_view.h"
+#include "ui/entry_guard.h"
 #include "ui/fixed_palette.h"
+#include "ui/layout_builder.h"
+#include "ui/legend_table.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/drop_down_list.h"
 #include "ui/widgets/entry_field.h"
@@ -15,11 +20,10 @@
 #include "ui/widgets/radio_group.h"
 #include "ui/window_placement.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QLocale>
-#include <QPainter>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 
 namespace kvantolab {
@@ -42,26 +46,34 @@ TForm1::TForm1() : QWidget(nullptr) {
     setPalette(FixedWindowPalette());
     setAutoFillBackground(true);
 
-    BuildLayout();
-    diagramMenu_ = new TDiagramMenu(this, model_, [this] {
-        return DiagramOptions{model_.Selection, Grids(), true};
+    // First, so that every control lies above it.
+    diagramView_ = new TDiagramView(this, model_, [this] { return Options(); });
+    tabRing_ = BuildLayout(*this);
+    diagramMenu_ = new TDiagramMenu(diagramView_, model_, [this] {
+        DiagramOptions options = Options();
+        options.captions = true;
+        return options;
     });
     ApplyAccessibleNames(*this);
+    // Qt's own tab chain follows the same order as Tab and Enter do.
+    const std::vector<QWidget*> ring = TabRing();
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i)
+        setTabOrder(ring[i], ring[i + 1]);
+    entryGuard_ = new TEntryGuard(this, {E_u0, E_us, E_f, E_phi, E_umax},
+                                  [this](TEntryField* field) { return E_Exit(field); });
     ConnectHandlers();
-    qApp->installEventFilter(this);
     FormCreate();
 }
 
 TForm1::~TForm1() {
-    qApp->removeEventFilter(this);
     // The controls go while the window is still whole: a field losing the focus on its way out
-    // reaches E_FocusLost, which then leaves it alone.
-    closing_ = true;
+    // reaches the guard, which then leaves it alone.
+    entryGuard_->Stop();
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void TForm1::FormCreate() {
-    QLocale::setDefault(QLocale::c());
+    // The point as decimal separator is set for the whole program (PrepareApplication).
     setWindowTitle(kTitle);
     model_.Selection = 0;
     resize(kClientSize);
@@ -83,31 +95,26 @@ void TForm1::FormCreate() {
     E_u0->selectAll();
 }
 
-void TForm1::paintEvent(QPaintEvent*) {
-    FormPaint();
-}
-
-void TForm1::FormPaint() {
-    QPainter painter(this);
-    QtCanvas canvas(painter, surface_, font(), canvasCache_);
-    kvantolab::Redraw(canvas, model_, Grids());
-}
-
 void TForm1::B_endeClick() {
     close();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    closing_ = true;
+    entryGuard_->Stop();
     event->accept();
 }
 
-GridSwitches TForm1::Grids() const {
-    return {CB_udisk->isChecked(), CB_tabt->isChecked()};
+void TForm1::resizeEvent(QResizeEvent* event) {
+    // The view reaches down to the bottom of the client area (an overdriven trace may).
+    diagramView_->resize(kDiagramWidth, event->size().height());
+}
+
+DiagramOptions TForm1::Options() const {
+    return {model_.Selection, {CB_udisk->isChecked(), CB_tabt->isChecked()}, false};
 }
 
 void TForm1::UpdateConverterValues() {
-    kvantolab::UpdateConverterValues(model_);
+    DeriveConverterValues(model_);
     ShowConverterTexts(false);
 }
 
@@ -122,12 +129,20 @@ void TForm1::ShowConverterTexts(bool fromRedraw) {
 }
 
 void TForm1::Redraw() {
-    PrepareDiagram(model_);
+    Recompute(model_);
     ShowConverterTexts(true);
+    ShowDiagramControls();
+    diagramView_->Refresh();
+    emit redrawn();
+}
+
+// Each setter below leaves a control alone when nothing changes, so only controls whose text,
+// colour or visibility changes are repainted.
+void TForm1::ShowDiagramControls() {
     P_ueber->setVisible(model_.Overdriven);
     const DiagramControls controls = DiagramControlsFor(model_, model_.Selection);
     if (controls.overdriveMarked)
-        P_ueber->setColor(QColor(kOrange.r, kOrange.g, kOrange.b));
+        P_ueber->setColor(ToQColor(kOrange));
     P_tmin->move(kTminPanelPos.x, kTminPanelPos.y);
     P_tmin->setCaption(Text(controls.tminCaption));
     P_tmax->move(kTmaxPanelPos.x, kTmaxPanelPos.y);
@@ -145,8 +160,14 @@ void TForm1::Redraw() {
         for (TLabel* label : {L_uqeff, L_ueff, L_sn1, L_sn2, L_sn3})
             label->hide();
     }
-    update();
-    emit redrawn();
+}
+
+std::vector<QWidget*> TForm1::TabRing() const {
+    std::vector<QWidget*> ring = tabRing_;
+    for (QWidget*& control : ring)
+        if (control == RG_unibip)
+            control = RG_unibip->selectedButton();
+    return ring;
 }
 
 void TForm1::ConnectHandlers() {
@@ -155,10 +176,10 @@ void TForm1::ConnectHandlers() {
         connect(field, &TEntryField::enterPressed, this, [this, field] { E_KeyPress(field); });
         connect(field, &TEntryField::clicked, this, [this, field] { E_Click(field); });
         connect(field, &TEntryField::focusLost, this,
-                [this, field](Qt::FocusReason reason) { E_FocusLost(field, reason); });
+                [this, field](Qt::FocusReason reason) { entryGuard_->FocusLost(field, reason); });
     }
-    for (TCheckBox* box : {CB_1, CB_2, CB_3, CB_4, CB_quant1, CB_quant2})
-        connect(box, &QCheckBox::toggled, this, &TForm1::CB_Click);
+    for (const Legend& legend : kLegends)
+        connect(this->*legend.slot, &QCheckBox::toggled, this, &TForm1::CB_Click);
     connect(P_wahl, &TPanel::clicked, this, &TForm1::CB_Click);
     connect(CB_tabt, &QCheckBox::toggled, this, &TForm1::CB_tabtClick);
     connect(CB_udisk, &QCheckBox::toggled, this, &TForm1::CB_udiskClick);

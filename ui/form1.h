@@ -2,30 +2,30 @@
 
 #include "model/entry_check.h"
 #include "model/signal_model.h"
-#include "plot/canvas.h"
 #include "plot/diagram.h"
-#include "plot/qt_canvas.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <vector>
 
-class QMouseEvent;
 class QPushButton;
 
 namespace kvantolab {
 
 class TCheckBox;
 class TDiagramMenu;
+class TDiagramView;
 class TDropDownList;
 class TEntryField;
+class TEntryGuard;
 class TLabel;
 class TPanel;
 class TRadioGroup;
 
-// The main window: its controls, the one model of the run, and the handlers that translate the
-// controls into model calls and back. The diagram is painted on the client area.
+// The main window: a thin controller over the one model of the run. Its controls are built
+// from the layout table (ui/layout_table.h), the diagram is painted by the diagram view, and the
+// entry guard keeps a refused entry in its field; the handlers translate the controls into
+// model calls and back.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -33,49 +33,50 @@ public:
     ~TForm1() override;
 
     const TSignalModel& model() const { return model_; }
-    const CanvasState& surface() const { return surface_; }
-    // The context menu of the diagram.
+    // The child widget that paints the diagram, beneath every other control.
+    TDiagramView* diagramView() const { return diagramView_; }
+    // The context menu of the diagram view.
     TDiagramMenu* diagramMenu() const { return diagramMenu_; }
 
     // Controls, named as in the layout (each also carries its name as objectName).
-    TPanel* P_ut;
-    TPanel* P_abtast;
-    TPanel* P_ad;
-    TPanel* P_wahl;
-    TPanel* P_tmin;
-    TPanel* P_tmax;
-    QPushButton* B_ende;
+    TPanel* P_ut = nullptr;
+    TPanel* P_abtast = nullptr;
+    TPanel* P_ad = nullptr;
+    TPanel* P_wahl = nullptr;
+    TPanel* P_tmin = nullptr;
+    TPanel* P_tmax = nullptr;
+    QPushButton* B_ende = nullptr;
 
-    TEntryField* E_u0;
-    TEntryField* E_us;
-    TEntryField* E_f;
-    TEntryField* E_phi;
-    TDropDownList* CB_tmax;
+    TEntryField* E_u0 = nullptr;
+    TEntryField* E_us = nullptr;
+    TEntryField* E_f = nullptr;
+    TEntryField* E_phi = nullptr;
+    TDropDownList* CB_tmax = nullptr;
 
-    TRadioGroup* RG_unibip;
-    TEntryField* E_umax;
-    TLabel* L_umin;
-    TPanel* P_ueber;
-    TLabel* L_aufl;
-    TDropDownList* CB_nbit;
-    TDropDownList* CB_n;
-    TLabel* L_stufe;
-    TLabel* L_duq;
+    TRadioGroup* RG_unibip = nullptr;
+    TEntryField* E_umax = nullptr;
+    TLabel* L_umin = nullptr;
+    TPanel* P_ueber = nullptr;
+    TLabel* L_aufl = nullptr;
+    TDropDownList* CB_nbit = nullptr;
+    TDropDownList* CB_n = nullptr;
+    TLabel* L_stufe = nullptr;
+    TLabel* L_duq = nullptr;
 
-    TCheckBox* CB_1;
-    TCheckBox* CB_2;
-    TCheckBox* CB_3;
-    TCheckBox* CB_4;
-    TCheckBox* CB_quant1;
-    TCheckBox* CB_quant2;
-    TCheckBox* CB_tabt;
-    TCheckBox* CB_udisk;
-    TLabel* L_qrast;
-    TLabel* L_ueff;
-    TLabel* L_uqeff;
-    TLabel* L_sn1;
-    TLabel* L_sn2;
-    TLabel* L_sn3;
+    TCheckBox* CB_1 = nullptr;
+    TCheckBox* CB_2 = nullptr;
+    TCheckBox* CB_3 = nullptr;
+    TCheckBox* CB_4 = nullptr;
+    TCheckBox* CB_quant1 = nullptr;
+    TCheckBox* CB_quant2 = nullptr;
+    TCheckBox* CB_tabt = nullptr;
+    TCheckBox* CB_udisk = nullptr;
+    TLabel* L_qrast = nullptr;
+    TLabel* L_ueff = nullptr;
+    TLabel* L_uqeff = nullptr;
+    TLabel* L_sn1 = nullptr;
+    TLabel* L_sn2 = nullptr;
+    TLabel* L_sn3 = nullptr;
 
     // The controls that take the focus, in the order of Tab and Enter.
     std::vector<QWidget*> TabRing() const;
@@ -85,41 +86,33 @@ signals:
     void redrawn();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildLayout();
-    void BuildSignalPanel();
-    void BuildSamplingPanel();
-    void BuildConverterPanel();
-    void BuildSelectionPanel();
     void ConnectHandlers();
 
     void FormCreate();
-    void FormPaint();
     void B_endeClick();
 
     // Derives the converter values and shows them.
     void UpdateConverterValues();
     // Shows the converter values; a redraw leaves a U max that is being edited alone.
     void ShowConverterTexts(bool fromRedraw);
-    GridSwitches Grids() const;
-    // Recomputes the model, brings every control that depends on it up to date and repaints.
+    // What the diagram view paints: the model's selection and the grid boxes.
+    DiagramOptions Options() const;
+    // Recomputes the model, updates the controls whose text or visibility depends on it and
+    // asks the diagram view for a repaint.
     void Redraw();
+    void ShowDiagramControls();
 
     // Entry fields.
     bool E_Exit(TEntryField* field);
     void E_KeyPress(TEntryField* field);
     void E_Click(TEntryField* field);
-    void E_FocusLost(TEntryField* field, Qt::FocusReason reason);
     bool CheckEntry(TEntryField* field, EntryField which);
     void GiveFocusTo(TEntryField* field);
-    TEntryField* EditedField() const;
-    QWidget* ClickFocusTaker(QWidget* pressed) const;
-    bool JudgeBeforePress(QMouseEvent* event);
 
     // Selection controls.
     void CB_Click();
@@ -129,19 +122,15 @@ private:
     void CB_nClick();
     void RG_unibipClick();
     void CB_tmaxChange();
+    void ApplyResolutionItem(int item, TDropDownList* partner, bool byLevelCount);
     void ShowResolutionNotice();
     void ShowLevelGridControls();
 
     TSignalModel model_;
+    TDiagramView* diagramView_ = nullptr;
     TDiagramMenu* diagramMenu_ = nullptr;
-    CanvasState surface_;
-    QtCanvasCache canvasCache_;
-    // A field whose departure was judged before the focus moved: its focus-out is not judged
-    // again.
-    QPointer<TEntryField> judgedDeparture_;
-    // A press that was refused: its release (and a double click) is dropped as well.
-    bool dropRelease_ = false;
-    bool closing_ = false;
+    TEntryGuard* entryGuard_ = nullptr;
+    std::vector<QWidget*> tabRing_; // the radio group stands for its selected button
 };
 
 } // namespace kvantolab

@@ -4,6 +4,7 @@
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/resolution_notice.h"
+#include "ui/legend_table.h"
 #include "ui/message_presenter.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/drop_down_list.h"
@@ -14,12 +15,9 @@ namespace kvantolab {
 
 void TForm1::CB_Click() {
     model_.Selection = 0;
-    const std::pair<TCheckBox*, std::uint8_t> boxes[] = {
-        {CB_1, kShowCurve},     {CB_2, kShowStaircase},           {CB_3, kShowSamples},
-        {CB_4, kShowQuantised}, {CB_quant1, kShowErrorStaircase}, {CB_quant2, kShowSignalError}};
-    for (const auto& [box, bit] : boxes)
-        if (box->isChecked())
-            model_.Selection = static_cast<std::uint8_t>(model_.Selection + bit);
+    for (const Legend& legend : kLegends)
+        if ((this->*legend.slot)->isChecked())
+            model_.Selection = static_cast<std::uint8_t>(model_.Selection + legend.bit);
     Redraw();
 }
 
@@ -32,30 +30,32 @@ void TForm1::CB_udiskClick() {
 }
 
 void TForm1::CB_nbitClick() {
-    const int item = CB_nbit->currentIndex();
-    const std::uint8_t bits = kResolutions[static_cast<std::size_t>(item)].bits;
-    CB_n->selectQuietly(item);
-    ApplyBitCount(model_, bits);
-    ShowConverterTexts(false);
-    if (bits > kMaxBitsWithLevelGrid)
-        ShowResolutionNotice();
-    ShowLevelGridControls();
-    Redraw();
+    ApplyResolutionItem(CB_nbit->currentIndex(), CB_n, false);
 }
 
 void TForm1::CB_nClick() {
-    const int item = CB_n->currentIndex();
-    CB_nbit->selectQuietly(item);
-    ApplyLevelCount(model_, kResolutions[static_cast<std::size_t>(item)].levels);
+    ApplyResolutionItem(CB_n->currentIndex(), CB_nbit, true);
+}
+
+// Both resolution lists: the other list follows from code (so its handler does not run), the
+// model takes the resolution by bit count or by level count, the notice comes from 7 bits on,
+// and the level-grid controls show only where the grid is drawn.
+void TForm1::ApplyResolutionItem(int item, TDropDownList* partner, bool byLevelCount) {
+    const Resolution& resolution = kResolutions[static_cast<std::size_t>(item)];
+    partner->selectQuietly(item);
+    if (byLevelCount)
+        ApplyLevelCount(model_, resolution.levels);
+    else
+        ApplyBitCount(model_, resolution.bits);
     ShowConverterTexts(false);
-    if (model_.Nbit > kMaxBitsWithLevelGrid)
+    if (!HasLevelGrid(model_.Nbit))
         ShowResolutionNotice();
     ShowLevelGridControls();
     Redraw();
 }
 
 void TForm1::ShowLevelGridControls() {
-    const bool levelGrid = model_.Nbit <= kMaxBitsWithLevelGrid;
+    const bool levelGrid = HasLevelGrid(model_.Nbit);
     CB_udisk->setVisible(levelGrid);
     L_qrast->setVisible(levelGrid);
 }

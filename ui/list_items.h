@@ -1,35 +1,72 @@
 #pragma once
 
+// The item texts of the three lists, one row per item of the model's tables.
+
 #include "model/admissible_values.h"
 
 #include <QStringList>
 
+#include <array>
+#include <cstdint>
+
 namespace kvantolab {
 
-// Item texts of the time-range list, in milliseconds.
+// The texts of one resolution in the bit-count list and in the level-count list (points
+// separate thousands).
+struct ResolutionItemTexts {
+    std::uint8_t bits;
+    const char* bitCount;
+    const char* levelCount;
+};
+inline constexpr std::array<ResolutionItemTexts, 12> kResolutionItemTexts{{
+    {2, "   2 Bit", "               4 "},
+    {3, "   3 Bit", "               8"},
+    {4, "   4 Bit", "              16"},
+    {5, "   5 Bit", "              32"},
+    {6, "   6 Bit", "              64"},
+    {7, "   7 Bit", "            128"},
+    {8, "   8 Bit", "            256"},
+    {10, " 10 Bit", "         1.024"},
+    {12, " 12 Bit", "         4.096"},
+    {16, " 16 Bit", "       65.536"},
+    {20, " 20 Bit", "  1.048.576"},
+    {24, " 24 Bit", "16.777.216"},
+}};
+
+// Item i of both lists is resolution i of the model.
+constexpr bool ResolutionItemsMatch() {
+    if (kResolutionItemTexts.size() != kResolutions.size())
+        return false;
+    for (std::size_t i = 0; i < kResolutions.size(); ++i)
+        if (kResolutionItemTexts[i].bits != kResolutions[i].bits)
+            return false;
+    return true;
+}
+static_assert(ResolutionItemsMatch());
+
+// The time-range list, in milliseconds; item i selects TmaxOfTimeRangeItem(i).
+inline constexpr std::array<const char*, kTimeRangeItemCount> kTimeRangeItemTexts{
+    "  0.5", "   1", "   2", "   3", "   4", "   5", "   6", "   7", "   8", "   9", "  10"};
+
 inline QStringList TimeRangeItemTexts() {
-    return {QStringLiteral("  0.5"), QStringLiteral("   1"), QStringLiteral("   2"),
-            QStringLiteral("   3"),  QStringLiteral("   4"), QStringLiteral("   5"),
-            QStringLiteral("   6"),  QStringLiteral("   7"), QStringLiteral("   8"),
-            QStringLiteral("   9"),  QStringLiteral("  10")};
+    QStringList texts;
+    for (const char* text : kTimeRangeItemTexts)
+        texts << QString::fromLatin1(text);
+    return texts;
 }
 
-// Item texts of the bit-count list, one per admissible resolution.
 inline QStringList BitCountItemTexts() {
-    return {QStringLiteral("   2 Bit"), QStringLiteral("   3 Bit"), QStringLiteral("   4 Bit"),
-            QStringLiteral("   5 Bit"), QStringLiteral("   6 Bit"), QStringLiteral("   7 Bit"),
-            QStringLiteral("   8 Bit"), QStringLiteral(" 10 Bit"),  QStringLiteral(" 12 Bit"),
-            QStringLiteral(" 16 Bit"),  QStringLiteral(" 20 Bit"),  QStringLiteral(" 24 Bit")};
+    QStringList texts;
+    for (const ResolutionItemTexts& item : kResolutionItemTexts)
+        texts << QString::fromLatin1(item.bitCount);
+    return texts;
 }
 
-// Item texts of the level-count list (points separate thousands).
 inline QStringList LevelCountItemTexts() {
-    return {QStringLiteral("               4 "), QStringLiteral("               8"),
-            QStringLiteral("              16"),  QStringLiteral("              32"),
-            QStringLiteral("              64"),  QStringLiteral("            128"),
-            QStringLiteral("            256"),   QStringLiteral("         1.024"),
-            QStringLiteral("         4.096"),    QStringLiteral("       65.536"),
-            QStringLiteral("  1.048.576"),       QStringLiteral("16.777.216")};
+    QStringList texts;
+    for (const ResolutionItemTexts& item : kResolutionItemTexts)
+        texts << QString::fromLatin1(item.levelCount);
+    return texts;
 }
 
 } // namespace kvantolab

@@ -3,6 +3,7 @@
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "plot/diagram.h"
+#include "plot/views.h"
 #include "tests/export/parameter_set.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ protected:
     void SetUp() override {
         model = test::ModelWith(GetParam().parameters);
         model.Selection = kShowCurve | kShowErrorStaircase;
-        PrepareDiagram(model);
+        Recompute(model);
         lines = Lines(MakeCsvTables(model));
     }
     TSignalModel model;
@@ -188,7 +189,7 @@ TEST(CsvTablesNoError, SignalToNoiseIsWrittenAsInfinity) {
     model.Uo = -10;
     model.Us = 0.1L;
     ApplyPolarity(model, false);
-    PrepareDiagram(model);
+    Recompute(model);
     ASSERT_EQ(model.UqEff, 0);
     EXPECT_NE(MakeCsvTables(model).find("\nS / N,inf,dB\n"), std::string::npos);
 }

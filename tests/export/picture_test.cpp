@@ -4,6 +4,7 @@
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "plot/qt_canvas.h"
+#include "plot/views.h"
 #include "tests/export/parameter_set.h"
 #include "tests/plot/picture.h"
 
@@ -51,7 +52,7 @@ protected:
         QPainter painter(&image);
         CanvasState state;
         QtCanvas canvas(painter, state, test::WindowFont());
-        PaintDiagram(canvas, model, GetParam().selection, GetParam().grids);
+        PaintDiagram(canvas, model, DiagramOptions{GetParam().selection, GetParam().grids, false});
         return image;
     }
     // The row of 0 V.

@@ -1,5 +1,5 @@
 // kvantolab-export run as a user runs it: exit statuses, messages, and the files it leaves.
-#include "export/diagram_picture.h"
+#include "plot/diagram.h"
 #include "tests/export/svg_elements.h"
 
 #include <QDir>

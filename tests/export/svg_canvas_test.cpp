@@ -1,7 +1,8 @@
 // The SVG canvas: the diagram as vector elements in the window's coordinates, read back as XML.
-#include "export/diagram_picture.h"
 #include "export/svg_canvas.h"
 #include "model/converter.h"
+#include "plot/diagram.h"
+#include "plot/views.h"
 #include "tests/export/svg_elements.h"
 
 #include <gtest/gtest.h>

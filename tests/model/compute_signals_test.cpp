@@ -13,7 +13,7 @@ class ComputeSignalsTest : public ::testing::Test {
 protected:
     void SetUp() override { SetModelDefaults(model); }
     void Compute() {
-        UpdateConverterValues(model);
+        DeriveConverterValues(model);
         ComputeSignals(model);
     }
     TSignalModel model;
@@ -115,7 +115,7 @@ TEST_F(ComputeSignalsTest, ZeroQuantisationErrorGivesInfiniteSignalToNoise) {
 TEST_F(ComputeSignalsTest, FiguresDoNotDependOnTheSelection) {
     Compute();
     TSignalModel withViews = model;
-    withViews.Selection = kAllViews;
+    withViews.Selection = 0xFF; // every display bit
     ComputeSignals(withViews);
     withViews.Selection = 0;
     EXPECT_TRUE(SameModel(model, withViews));

@@ -10,7 +10,7 @@ class ConverterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetModelDefaults(model);
-        UpdateConverterValues(model);
+        DeriveConverterValues(model);
     }
     TSignalModel model;
 };
@@ -74,8 +74,7 @@ TEST(AdmissibleValues, TimeRangeItems) {
     EXPECT_EQ(TmaxOfTimeRangeItem(0), 0.0005L);
     EXPECT_EQ(TmaxOfTimeRangeItem(5), 0.005L);
     EXPECT_EQ(TmaxOfTimeRangeItem(10), 10 * 0.001L);
-    EXPECT_EQ(ResolutionItemOfBits(4), kDefaultResolutionItem);
-    EXPECT_EQ(ResolutionItemOfBits(9), -1);
+    EXPECT_EQ(kResolutions[kDefaultResolutionItem].bits, 4);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ class EntryCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetModelDefaults(model);
-        UpdateConverterValues(model);
+        DeriveConverterValues(model);
     }
     TSignalModel model;
 };
@@ -32,7 +32,7 @@ class EntryBounds : public EntryCheckTest, public ::testing::WithParamInterface<
 
 TEST_P(EntryBounds, AreInclusive) {
     const BoundCase& c = GetParam();
-    const EntryOutcome outcome = CheckEntry(model, c.field, c.text);
+    const EntryOutcome outcome = JudgeEntry(model, c.field, c.text);
     ASSERT_EQ(outcome.verdict, EntryVerdict::Accepted) << outcome.message;
     const Real stored[] = {model.Uo, model.Us, model.Freq, model.Phi, model.Umax};
     EXPECT_EQ(stored[static_cast<int>(c.field)], c.stored);
@@ -50,30 +50,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(EntryCheckTest, FrequencyIsTypedInKilohertz) {
-    EntryOutcome outcome = CheckEntry(model, EntryField::F, "0,2");
+    EntryOutcome outcome = JudgeEntry(model, EntryField::F, "0,2");
     EXPECT_EQ(outcome.fieldText, " 0.200");
     EXPECT_EQ(model.Freq, 0.2L * 1000);
-    outcome = CheckEntry(model, EntryField::F, "4");
+    outcome = JudgeEntry(model, EntryField::F, "4");
     EXPECT_EQ(outcome.fieldText, " 4.000");
     EXPECT_EQ(model.Freq, 4000);
 }
 
 TEST_F(EntryCheckTest, StoresTheValueReadNotTheText) {
-    const EntryOutcome outcome = CheckEntry(model, EntryField::U0, "1.23456");
+    const EntryOutcome outcome = JudgeEntry(model, EntryField::U0, "1.23456");
     EXPECT_EQ(outcome.fieldText, " 1.235");
     EXPECT_EQ(model.Uo, 1.23456L);
-    CheckEntry(model, EntryField::U0, outcome.fieldText);
+    JudgeEntry(model, EntryField::U0, outcome.fieldText);
     EXPECT_EQ(model.Uo, 1.235L);
 }
 
 TEST_F(EntryCheckTest, MinusZeroShowsWithoutSign) {
-    EXPECT_EQ(CheckEntry(model, EntryField::U0, "-0").fieldText, " 0.000");
-    EXPECT_EQ(CheckEntry(model, EntryField::Phi, "0").fieldText, "  0.000");
+    EXPECT_EQ(JudgeEntry(model, EntryField::U0, "-0").fieldText, " 0.000");
+    EXPECT_EQ(JudgeEntry(model, EntryField::Phi, "0").fieldText, "  0.000");
 }
 
 TEST_F(EntryCheckTest, PhaseJustAroundTheUpperBound) {
-    EXPECT_EQ(CheckEntry(model, EntryField::Phi, "180.0001").verdict, EntryVerdict::OutOfRange);
-    const EntryOutcome outcome = CheckEntry(model, EntryField::Phi, "179.9999");
+    EXPECT_EQ(JudgeEntry(model, EntryField::Phi, "180.0001").verdict, EntryVerdict::OutOfRange);
+    const EntryOutcome outcome = JudgeEntry(model, EntryField::Phi, "179.9999");
     EXPECT_EQ(outcome.verdict, EntryVerdict::Accepted);
     EXPECT_EQ(outcome.fieldText, "180.000");
     EXPECT_EQ(model.Phi, 179.9999L);
@@ -95,7 +95,7 @@ class EntryMessages : public EntryCheckTest, public ::testing::WithParamInterfac
 TEST_P(EntryMessages, RefuseWithTheTextAndLeaveTheModel) {
     const MessageCase& c = GetParam();
     const TSignalModel before = model;
-    const EntryOutcome outcome = CheckEntry(model, c.field, c.text);
+    const EntryOutcome outcome = JudgeEntry(model, c.field, c.text);
     EXPECT_EQ(outcome.verdict, c.verdict);
     EXPECT_EQ(outcome.message, c.message);
     EXPECT_TRUE(SameModel(before, model));
@@ -141,22 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(EntryCheckTest, DotAloneIsZeroWhereZeroIsAllowed) {
-    EXPECT_EQ(CheckEntry(model, EntryField::U0, ".").verdict, EntryVerdict::Accepted);
-    EXPECT_EQ(CheckEntry(model, EntryField::Phi, ".").verdict, EntryVerdict::Accepted);
-    EXPECT_EQ(CheckEntry(model, EntryField::F, ".").verdict, EntryVerdict::OutOfRange);
-    EXPECT_EQ(CheckEntry(model, EntryField::Umax, ".").verdict, EntryVerdict::OutOfRange);
+    EXPECT_EQ(JudgeEntry(model, EntryField::U0, ".").verdict, EntryVerdict::Accepted);
+    EXPECT_EQ(JudgeEntry(model, EntryField::Phi, ".").verdict, EntryVerdict::Accepted);
+    EXPECT_EQ(JudgeEntry(model, EntryField::F, ".").verdict, EntryVerdict::OutOfRange);
+    EXPECT_EQ(JudgeEntry(model, EntryField::Umax, ".").verdict, EntryVerdict::OutOfRange);
 }
 
 TEST_F(EntryCheckTest, TinyValueIsAcceptedAsZero) {
     model.Uo = 3;
-    const EntryOutcome outcome = CheckEntry(model, EntryField::U0, "1e-5000");
+    const EntryOutcome outcome = JudgeEntry(model, EntryField::U0, "1e-5000");
     EXPECT_EQ(outcome.verdict, EntryVerdict::Accepted);
     EXPECT_EQ(model.Uo, 0);
     EXPECT_EQ(outcome.fieldText, " 0.000");
 }
 
 TEST_F(EntryCheckTest, LeadingBlanksAreRead) {
-    EXPECT_EQ(CheckEntry(model, EntryField::Umax, " 12").verdict, EntryVerdict::Accepted);
+    EXPECT_EQ(JudgeEntry(model, EntryField::Umax, " 12").verdict, EntryVerdict::Accepted);
 }
 
 } // namespace

@@ -1,11 +1,12 @@
-// The order of the stages of a redraw and the pen and brush it leaves, checked on the calls
-// that reach the canvas.
+// The order of the stages of a redraw and of its views, checked on the calls that reach the
+// canvas.
 
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "plot/diagram.h"
 #include "plot/mappings.h"
 #include "plot/stages.h"
+#include "plot/views.h"
 #include "tests/plot/recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ protected:
     void SetUp() override { SetModelDefaults(model); }
     std::vector<Call> Draw(std::uint8_t selection, GridSwitches grids) {
         RecordingCanvas canvas(state);
-        DrawDiagram(canvas, model, selection, grids);
+        Recompute(model);
+        PaintDiagram(canvas, model, {selection, grids, false});
         return canvas.calls;
     }
     // Signal beyond both limits: U max 5 V against |Us| = 10 V.
@@ -101,7 +103,9 @@ TEST_F(DiagramCallsTest, ViewsFollowTheFrameInBitOrder) {
     ASSERT_LT(tmaxLine, static_cast<std::ptrdiff_t>(calls.size()));
 
     // Each view paints in its own colour; a silver underlay belongs to the view after it.
-    const std::vector<Rgb> viewColours{kLime, kBlue, kRed, kGreen, kFuchsia, kMaroon};
+    std::vector<Rgb> viewColours;
+    for (const View& view : kViews)
+        viewColours.push_back(view.colour);
     std::vector<int> rank;
     int underlays = 0;
     bool inUnderlay = false;
@@ -121,68 +125,52 @@ TEST_F(DiagramCallsTest, ViewsFollowTheFrameInBitOrder) {
     }
     EXPECT_TRUE(std::is_sorted(rank.begin(), rank.end()));
     EXPECT_EQ(std::set<int>(rank.begin(), rank.end()).size(), viewColours.size());
-    EXPECT_EQ(underlays, 3); // under views 2, 4 and 8
+    EXPECT_EQ(underlays, std::count_if(kViews.begin(), kViews.end(),
+                                       [](const View& v) { return v.underlay; }));
 }
 
-struct LeftState {
-    const char* name;
-    std::uint8_t selection;
-    bool overdriven;
-    Rgb brush;
-    Rgb pen;
-    int penWidth;
-};
-
-class StateLeftByRedrawTest : public DiagramCallsTest,
-                              public ::testing::WithParamInterface<LeftState> {};
-
-TEST_P(StateLeftByRedrawTest, PenAndBrush) {
-    const LeftState& expected = GetParam();
-    if (expected.overdriven)
-        OverdriveBothWays();
-    Draw(expected.selection, kBothGrids);
-    ASSERT_EQ(model.Overdriven, expected.overdriven);
-    EXPECT_EQ(state.brushColor, expected.brush);
-    EXPECT_EQ(state.brushStyle, BrushStyle::Clear);
-    EXPECT_EQ(state.penColor, expected.pen);
-    EXPECT_EQ(state.penWidth, expected.penWidth);
-    EXPECT_EQ(state.penStyle, PenStyle::Solid);
+// Each view alone: everything it paints after the frame is in its own colour, over its
+// underlay when it has one.
+TEST_F(DiagramCallsTest, EachViewPaintsInItsOwnColour) {
+    for (const View& view : kViews) {
+        const std::vector<Call> calls = Draw(view.bit, kNoGrids);
+        const auto tmaxLine = FirstIndex(calls, IsTmaxLine);
+        int own = 0;
+        int silver = 0;
+        for (std::size_t i = tmaxLine + 1; i < calls.size(); ++i) {
+            if (calls[i].op == Op::MoveTo)
+                continue;
+            own += calls[i].state.penColor == view.colour ? 1 : 0;
+            silver += calls[i].state.penColor == kSilver ? 1 : 0;
+        }
+        const auto painted =
+            static_cast<int>(calls.size() - tmaxLine - 1) -
+            static_cast<int>(std::count_if(calls.begin() + tmaxLine + 1, calls.end(),
+                                           [](const Call& c) { return c.op == Op::MoveTo; }));
+        EXPECT_GT(own, 0) << int(view.bit);
+        EXPECT_EQ(own + silver, painted) << int(view.bit);
+        EXPECT_EQ(silver > 0, view.underlay) << int(view.bit);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Redraws, StateLeftByRedrawTest,
-    ::testing::Values(LeftState{"NoView", 0, false, kWhite, kBlack, 1},
-                      LeftState{"NoViewOverdriven", 0, true, kOrange, kBlack, 1},
-                      LeftState{"Curve", kShowCurve, false, kWhite, kLime, 3},
-                      LeftState{"Staircase", kShowStaircase, false, kWhite, kBlack, 3},
-                      LeftState{"Samples", kShowSamples, false, kRed, kRed, 1},
-                      LeftState{"Quantised", kShowQuantised, false, kWhite, kGreen, 1},
-                      LeftState{"QuantisedOverdriven", kShowQuantised, true, kOrange, kGreen, 1},
-                      LeftState{"SamplesAndQuantisedOverdriven", kShowSamples | kShowQuantised,
-                                true, kRed, kGreen, 1},
-                      LeftState{"ErrorStaircase", kShowErrorStaircase, false, kWhite, kFuchsia, 3},
-                      LeftState{"SignalError", kShowSignalError, false, kWhite, kMaroon, 3},
-                      LeftState{"AllViews", kAllViews, true, kRed, kMaroon, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(DiagramCallsTest, NextRedrawStartsWithWhatTheLastOneLeft) {
-    Draw(kShowSamples | kShowErrorStaircase, kNoGrids);
-    RecordingCanvas canvas(state);
-    Redraw(canvas, model, kNoGrids);
-    ASSERT_FALSE(canvas.calls.empty());
-    // The background is painted with the pen width the last redraw left.
-    const CanvasState& atBackground = canvas.calls.front().state;
-    EXPECT_EQ(atBackground.penWidth, 3);
-    EXPECT_EQ(atBackground.penColor, kWhite);
-    EXPECT_EQ(atBackground.brushColor, kWhite);
-    EXPECT_EQ(atBackground.brushStyle, BrushStyle::Solid);
-}
-
-TEST_F(DiagramCallsTest, RedrawUsesTheModelsSelection) {
-    model.Selection = kShowSignalError;
-    RecordingCanvas canvas(state);
-    Redraw(canvas, model, kNoGrids);
-    EXPECT_TRUE(IsLine(canvas.calls.back(), kMaroon));
+// The calls of a redraw do not depend on the pen and brush an earlier one left; only the white
+// background's outline takes the width it finds, which shows nowhere.
+TEST_F(DiagramCallsTest, CallsDoNotDependOnWhatTheLastRedrawLeft) {
+    OverdriveBothWays();
+    const std::vector<Call> fresh = Draw(kAllViews, kBothGrids);
+    state = CanvasState{kMaroon, 3, PenStyle::Solid, kRed, BrushStyle::DiagCross, {7, 9}};
+    const std::vector<Call> after = Draw(kAllViews, kBothGrids);
+    ASSERT_EQ(fresh.size(), after.size());
+    for (std::size_t i = 1; i < fresh.size(); ++i) {
+        const Call& a = fresh[i];
+        const Call& b = after[i];
+        EXPECT_TRUE(a.op == b.op && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+                    a.text == b.text && a.state.penColor == b.state.penColor &&
+                    a.state.penWidth == b.state.penWidth &&
+                    a.state.brushColor == b.state.brushColor &&
+                    a.state.brushStyle == b.state.brushStyle)
+            << "call " << i;
+    }
 }
 
 TEST_F(DiagramCallsTest, LevelGridLineCountPerResolution) {
@@ -193,7 +181,7 @@ TEST_F(DiagramCallsTest, LevelGridLineCountPerResolution) {
             const std::vector<Call> calls = Draw(0, kBothGrids);
             const auto lines = std::count_if(calls.begin(), calls.end(), IsHorizontalGridLine);
             std::int64_t expected = 0;
-            if (r.bits <= kMaxBitsWithLevelGrid)
+            if (HasLevelGrid(r.bits))
                 expected = bipolar ? r.levels : r.levels - 1;
             EXPECT_EQ(lines, expected) << int(r.bits) << " bits, bipolar " << bipolar;
         }

@@ -1,6 +1,7 @@
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "plot/diagram.h"
+#include "plot/views.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ class DiagramControlsTest : public ::testing::Test {
 protected:
     void SetUp() override { SetModelDefaults(model); }
     DiagramControls Controls(std::uint8_t selection) {
-        PrepareDiagram(model);
+        Recompute(model);
         return DiagramControlsFor(model, selection);
     }
     TSignalModel model;

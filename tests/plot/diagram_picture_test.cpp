@@ -7,6 +7,7 @@
 #include "plot/mappings.h"
 #include "plot/qt_canvas.h"
 #include "plot/stages.h"
+#include "plot/views.h"
 #include "tests/plot/picture.h"
 
 #include <QPainter>
@@ -36,11 +37,12 @@ protected:
     void Draw(std::uint8_t selection, GridSwitches grids = kNoGrids) {
         QPainter painter(&image);
         QtCanvas canvas(painter, state, test::WindowFont());
-        DrawDiagram(canvas, model, selection, grids);
+        Recompute(model);
+        PaintDiagram(canvas, model, {selection, grids, false});
     }
     // One stage alone on the white image, after the model has been computed.
     void PaintStage(const std::function<void(Canvas&, const TSignalModel&)>& stage) {
-        PrepareDiagram(model);
+        Recompute(model);
         QPainter painter(&image);
         QtCanvas canvas(painter, state, test::WindowFont());
         stage(canvas, model);
@@ -445,31 +447,17 @@ TEST_F(DiagramPictureTest, SignalErrorInMaroon) {
         EXPECT_EQ(At(60 + k, ValueToY(model, model.CurveError[k])), kMaroon) << k;
 }
 
-// --- State carried between redraws -----------------------------------------------------------
+// --- Independence of what an earlier picture left ---------------------------------------------
 
-TEST_F(DiagramPictureTest, RedrawLeavesItsStateForTheNext) {
+TEST_F(DiagramPictureTest, WhateverTheCanvasStartsWithARedrawPaintsTheSamePicture) {
     model.Uo = 5; // overdriven
     Draw(kShowSamples | kShowSignalError, kBothGrids);
-    EXPECT_EQ(state.brushColor, kRed);
-    EXPECT_EQ(state.brushStyle, BrushStyle::Clear);
-    EXPECT_EQ(state.penColor, kMaroon);
-    EXPECT_EQ(state.penWidth, 3);
-
-    // A new canvas on the same state paints with what the redraw left.
-    QImage next(100, 100, QImage::Format_RGB32);
-    next.fill(QColor(0, 0, 255));
-    {
-        QPainter painter(&next);
-        QtCanvas canvas(painter, state, test::WindowFont());
-        canvas.Rectangle(20, 20, 60, 60);
-    }
-    EXPECT_EQ(test::PixelAt(next, 19, 40), kMaroon); // 3-pixel outline
-    EXPECT_EQ(test::PixelAt(next, 21, 40), kMaroon);
-    EXPECT_EQ(test::PixelAt(next, 40, 40), kBlue); // clear brush
-
-    // Whatever it starts with, a redraw paints the same picture.
     const QImage first = image;
     image.fill(Qt::black);
+    state.penWidth = 3;
+    state.penColor = kMaroon;
+    state.brushColor = kRed;
+    state.brushStyle = BrushStyle::DiagCross;
     Draw(kShowSamples | kShowSignalError, kBothGrids);
     EXPECT_TRUE(image == first);
 }

@@ -16,7 +16,7 @@ class MappingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetModelDefaults(model);
-        UpdateConverterValues(model);
+        DeriveConverterValues(model);
     }
     void UseTimeRangeItem(int item) {
         model.Tmax = TmaxOfTimeRangeItem(item);
@@ -41,7 +41,7 @@ TEST_F(MappingsTest, ZeroRow) {
 
 TEST_F(MappingsTest, ValuesOutsideTheRangeMapOutsideTheDiagram) {
     model.Umax = 5;
-    UpdateConverterValues(model); // dU = 0.625, Umin = -4.375
+    DeriveConverterValues(model); // dU = 0.625, Umin = -4.375
     EXPECT_LT(ValueToY(model, 10), 35);
     EXPECT_GT(ValueToY(model, -10), 535);
 }

@@ -5,6 +5,7 @@
 #include "model/converter.h"
 #include "model/entry_check.h"
 #include "plot/diagram.h"
+#include "plot/views.h"
 #include "tests/plot/raster_surface.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ ParameterSet RandomSet(int index) {
     TSignalModel& model = set.model;
     SetModelDefaults(model);
     const auto entry = [&](EntryField field, double lower, double upper) {
-        ASSERT_EQ(CheckEntry(model, field, Typed(random, lower, upper)).verdict,
+        ASSERT_EQ(JudgeEntry(model, field, Typed(random, lower, upper)).verdict,
                   EntryVerdict::Accepted);
     };
     if (random() % 4 != 0)
@@ -89,7 +90,8 @@ TEST(RasterDiagramTest, WrittenDiagramsAreThePaintedOnes) {
         for (test::RasterPair* pair : {&rgb32, &other}) {
             pair->Paint([&](Canvas& canvas) {
                 TSignalModel model = set.model;
-                Redraw(canvas, model, set.grids);
+                Recompute(model);
+                PaintDiagram(canvas, model, {model.Selection, set.grids, false});
                 overdriven += model.Overdriven && pair == &rgb32 ? 1 : 0;
             });
             ASSERT_EQ(pair->Difference(), "") << Describe(index, set.model, set.grids);

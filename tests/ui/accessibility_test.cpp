@@ -2,6 +2,7 @@
 // control that takes the focus, and a description of the diagram that follows every redraw.
 #include "form_fixture.h"
 
+#include "ui/diagram_view.h"
 #include "ui/widgets/radio_group.h"
 
 #include <QAccessible>
@@ -90,11 +91,13 @@ private slots:
         QCOMPARE(named, 19);
     }
 
-    // The window keeps its title as its name; it describes the diagram, after every redraw.
+    // The window keeps its title as its name; the diagram has a name of its own and a
+    // description that follows every redraw.
     void diagramDescription() {
-        QObject* window = &f_->form();
-        QCOMPARE(AccessibleText(window, QAccessible::Name), f_->form().windowTitle());
-        auto description = [window] { return AccessibleText(window, QAccessible::Description); };
+        QCOMPARE(AccessibleText(&f_->form(), QAccessible::Name), f_->form().windowTitle());
+        QObject* diagram = f_->form().diagramView();
+        QCOMPARE(AccessibleText(diagram, QAccessible::Name), QStringLiteral("Diagramm"));
+        auto description = [diagram] { return AccessibleText(diagram, QAccessible::Description); };
         QCOMPARE(description(),
                  QStringLiteral("Keine Darstellung eingeschaltet. Raster: Abtastzeitpunkte, "
                                 "mögliche Signalwerte. Zeitbereich 0 bis t max = 5.000 ms. "

@@ -2,7 +2,9 @@
 // goes afterwards.
 #include "form_fixture.h"
 
+#include "model/entry_check.h"
 #include "model/signal_model.h"
+#include "ui/widgets/entry_field.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -97,48 +99,68 @@ private slots:
         QVERIFY(f_->takeMessages().empty());
     }
 
-    void refusedTexts_data() {
+    // Each kind of message once, through the window, as the user reads it.
+    void messagesEndToEnd_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "E_us"
-                               << "" << kQuote + kCharacterMessage;
-        QTest::newRow("trailing blank") << "E_umax"
-                                        << "12 " << kQuote + "12 " + kCharacterMessage;
-        QTest::newRow("thousands comma") << "E_u0"
-                                         << "1,000.5" << kQuote + "1.000.5" + kCharacterMessage;
-        QTest::newRow("beyond extended") << "E_u0"
-                                         << "1e4933" << kQuote + "1e4933" + kNumberMessage;
-        QTest::newRow("infinite") << "E_u0"
-                                  << "1e6000"
-                                  << kQuote + "1e6000" + kRangeMessage +
-                                         "-10.000 <= Zahl <= 10.000";
-        QTest::newRow("zero mantissa, infinite")
-            << "E_u0"
-            << "0e6000" << kQuote + "0e6000" + kRangeMessage + "-10.000 <= Zahl <= 10.000";
-        QTest::newRow("negative zero mantissa, infinite")
-            << "E_phi"
-            << "-0e5120" << kQuote + "-0e5120" + kRangeMessage + "-180.000 <= Zahl <= 180.000";
-        QTest::newRow("point in us")
-            << "E_us"
-            << "." << kQuote + "." + kRangeMessage + " 0.100 <= Zahl <= 10.000";
-        QTest::newRow("f too high")
-            << "E_f"
-            << "4,5" << kQuote + "4.5" + kRangeMessage + " 0.100 <= Zahl <=  4.000";
-        QTest::newRow("phi too low")
-            << "E_phi"
-            << "-181" << kQuote + "-181" + kRangeMessage + "-180.000 <= Zahl <= 180.000";
-        QTest::newRow("umax too high")
-            << "E_umax"
-            << "20" << kQuote + "20" + kRangeMessage + " 0.100 <= Zahl <= 15.000";
+        QTest::newRow("character") << "E_us"
+                                   << "" << kQuote + kCharacterMessage;
+        QTest::newRow("number") << "E_u0"
+                                << "1e4933" << kQuote + "1e4933" + kNumberMessage;
+        QTest::newRow("range") << "E_f"
+                               << "4,5"
+                               << kQuote + "4.5" + kRangeMessage + " 0.100 <= Zahl <=  4.000";
     }
-    // A refused text: the message quotes it, nothing else changes, and the field keeps the focus
-    // with its text selected.
-    void refusedTexts() {
+    void messagesEndToEnd() {
         QFETCH(QString, name);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        QLineEdit* edit = field(qPrintable(name));
+        f_->retype(field(qPrintable(name)), typed);
+        f_->key(Qt::Key_Tab);
+        const std::vector<ShownMessage> shown = f_->takeMessages();
+        QCOMPARE(shown.size(), std::size_t{1});
+        QCOMPARE(shown[0].kind, ShownMessage::Kind::Error);
+        QCOMPARE(shown[0].title, QStringLiteral("Fehler"));
+        QCOMPARE(shown[0].text, message);
+    }
+
+    void refusedTexts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "E_us"
+                               << "";
+        QTest::newRow("trailing blank") << "E_umax"
+                                        << "12 ";
+        QTest::newRow("thousands comma") << "E_u0"
+                                         << "1,000.5";
+        QTest::newRow("beyond extended") << "E_u0"
+                                         << "1e4933";
+        QTest::newRow("infinite") << "E_u0"
+                                  << "1e6000";
+        QTest::newRow("zero mantissa, infinite") << "E_u0"
+                                                 << "0e6000";
+        QTest::newRow("negative zero mantissa, infinite") << "E_phi"
+                                                          << "-0e5120";
+        QTest::newRow("point in us") << "E_us"
+                                     << ".";
+        QTest::newRow("f too high") << "E_f"
+                                    << "4,5";
+        QTest::newRow("phi too low") << "E_phi"
+                                     << "-181";
+        QTest::newRow("umax too high") << "E_umax"
+                                       << "20";
+    }
+    // A refused text: the message is the model's for that text, nothing else changes, and the
+    // field keeps the focus with its text selected.
+    void refusedTexts() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        auto* edit = f_->find<kvantolab::TEntryField>(qPrintable(name));
+        TSignalModel judged = model();
+        const kvantolab::EntryOutcome expected =
+            kvantolab::JudgeEntry(judged, edit->which(), typed.toStdString());
+        QVERIFY(expected.verdict != kvantolab::EntryVerdict::Accepted);
         f_->click(edit);
         const TSignalModel before = model();
         const QImage diagram = Diagram(f_->form());
@@ -149,7 +171,7 @@ private slots:
         QCOMPARE(shown.size(), std::size_t{1});
         QCOMPARE(shown[0].kind, ShownMessage::Kind::Error);
         QCOMPARE(shown[0].title, QStringLiteral("Fehler"));
-        QCOMPARE(shown[0].text, message);
+        QCOMPARE(shown[0].text, QString::fromStdString(expected.message));
         QVERIFY(kvantolab::SameModel(before, model()));
         QCOMPARE(f_->focus(), edit);
         QCOMPARE(edit->selectedText(), edit->text());

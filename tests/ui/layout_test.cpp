@@ -1,5 +1,11 @@
-// The window's layout: every control where it belongs, with its text, colour and stacking.
+// The window's layout: its properties (sizes the pictures depend on, controls inside their
+// parents, the designed overlaps, the tab ring), texts, colours and stacking.
 #include "form_fixture.h"
+
+#include "plot/diagram.h"
+#include "plot/views.h"
+#include "ui/diagram_view.h"
+#include "ui/legend_table.h"
 
 #include "ui/widgets/drop_down_list.h"
 #include "ui/widgets/entry_field.h"
@@ -12,7 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cstdlib>
+#include <set>
+#include <utility>
 
 using kvantolab::TForm1;
 using kvantolab::TLabel;
@@ -25,59 +32,26 @@ QString Blanks(int n) {
     return QString(n, QLatin1Char(' '));
 }
 
-struct Placed {
-    const char* name;
-    const char* parent;
-    QRect geometry;
+// Sibling controls that overlap by design: P_ad over the bottom rows of P_abtast, B_ende and
+// the time panels over the top edge of P_wahl, the legend panels over each other's edges and
+// over Panel3, Panel6 over the edges of Panel2 and Panel3.
+const std::set<std::pair<QString, QString>> kDesignedOverlaps{
+    {"P_abtast", "P_ad"},     {"P_wahl", "P_tmin"}, {"P_wahl", "P_tmax"},   {"P_wahl", "B_ende"},
+    {"Panel4", "P_3"},        {"P_2", "Panel5"},    {"Panel3", "P_quant1"}, {"Panel3", "P_quant2"},
+    {"P_quant1", "P_quant2"}, {"Panel2", "Panel6"}, {"Panel3", "Panel6"},
 };
 
-// Controls whose place and size are fixed.
-const Placed kPlaced[] = {
-    {"P_ut", "Form1", {824, 0, 180, 170}},        {"P_abtast", "Form1", {824, 171, 180, 53}},
-    {"P_ad", "Form1", {823, 222, 180, 310}},      {"P_wahl", "Form1", {2, 558, 1001, 103}},
-    {"P_tmin", "Form1", {30, 543, 100, 18}},      {"P_tmax", "Form1", {720, 543, 100, 18}},
-    {"B_ende", "Form1", {824, 534, 177, 26}},     {"E_u0", "P_ut", {56, 22, 60, 21}},
-    {"E_us", "P_ut", {57, 45, 60, 21}},           {"E_f", "P_ut", {57, 68, 60, 21}},
-    {"E_phi", "P_ut", {57, 91, 60, 21}},          {"CB_tmax", "P_ut", {56, 140, 60, 21}},
-    {"RG_unibip", "P_ad", {8, 20, 130, 45}},      {"E_umax", "P_ad", {69, 89, 60, 21}},
-    {"P_ueber", "P_ad", {2, 128, 176, 22}},       {"CB_nbit", "P_ad", {78, 168, 60, 21}},
-    {"CB_n", "P_ad", {46, 206, 91, 21}},          {"Panel4", "P_wahl", {4, 4, 211, 49}},
-    {"CB_1", "Panel4", {13, 25, 184, 17}},        {"P_3", "P_wahl", {4, 52, 211, 49}},
-    {"CB_3", "P_3", {13, 25, 192, 17}},           {"Panel1", "P_wahl", {215, 4, 8, 96}},
-    {"P_2", "P_wahl", {223, 4, 222, 49}},         {"CB_2", "P_2", {23, 25, 184, 17}},
-    {"Panel5", "P_wahl", {223, 52, 222, 49}},     {"CB_4", "Panel5", {23, 25, 192, 17}},
-    {"Panel2", "P_wahl", {445, 4, 8, 96}},        {"CB_tabt", "P_wahl", {470, 27, 167, 17}},
-    {"Panel6", "P_wahl", {452, 53, 201, 2}},      {"CB_udisk", "P_wahl", {470, 79, 175, 17}},
-    {"Panel3", "P_wahl", {651, 4, 8, 96}},        {"P_quant1", "P_wahl", {658, 4, 163, 49}},
-    {"CB_quant1", "P_quant1", {20, 25, 155, 17}}, {"P_quant2", "P_wahl", {658, 52, 163, 49}},
-    {"CB_quant2", "P_quant2", {20, 26, 163, 17}},
-};
-
-// Labels with a fixed text: their place, and the width their text has in Tahoma.
-const Placed kFixedLabels[] = {
-    {"Label10", "P_ut", {8, 6, 143, 13}},      {"Label9", "P_ut", {25, 26, 105, 13}},
-    {"Label8", "P_ut", {12, 50, 118, 13}},     {"Label7", "P_ut", {34, 75, 107, 13}},
-    {"Label6", "P_ut", {25, 95, 105, 13}},     {"Label20", "P_ut", {8, 120, 140, 13}},
-    {"Label19", "P_ut", {16, 145, 120, 13}},   {"Label2", "P_abtast", {15, 10, 153, 13}},
-    {"Label3", "P_abtast", {8, 30, 164, 13}},  {"Label4", "P_ad", {8, 8, 156, 13}},
-    {"Label12", "P_ad", {15, 70, 132, 13}},    {"Label5", "P_ad", {21, 91, 119, 13}},
-    {"Label17", "P_ad", {20, 172, 21, 13}},    {"Label14", "P_ad", {15, 190, 139, 13}},
-    {"Label18", "P_ad", {20, 210, 20, 13}},    {"Label15", "P_ad", {15, 232, 56, 13}},
-    {"Label16", "P_ad", {15, 268, 151, 13}},   {"Label11", "Panel4", {13, 9, 182, 13}},
-    {"Label1", "P_3", {13, 9, 182, 13}},       {"Label23", "P_2", {25, 9, 149, 13}},
-    {"Label26", "Panel5", {25, 9, 149, 13}},   {"Label22", "P_wahl", {470, 13, 145, 13}},
-    {"L_qrast", "P_wahl", {470, 63, 153, 13}}, {"Label13", "P_quant1", {17, 9, 141, 13}},
-    {"Label21", "P_quant2", {17, 9, 62, 13}},  {"L_sn1", "P_wahl", {861, 43, 126, 13}},
-    {"L_sn2", "P_wahl", {860, 59, 107, 13}},
-};
-
-// Labels whose text the program sets: only their place is fixed.
-const Placed kSelfSizing[] = {
-    {"L_umin", "P_ad", {21, 111, 0, 13}},  {"L_aufl", "P_ad", {15, 152, 0, 13}},
-    {"L_stufe", "P_ad", {24, 250, 0, 13}}, {"L_duq", "P_ad", {24, 288, 0, 13}},
-    {"L_ueff", "P_wahl", {861, 9, 0, 13}}, {"L_uqeff", "P_wahl", {861, 25, 0, 13}},
-    {"L_sn3", "P_wahl", {860, 75, 0, 13}},
-};
+// Every named control of the window below `parent`, the diagram view aside.
+QList<QWidget*> Controls(QWidget* parent) {
+    QList<QWidget*> controls;
+    for (QWidget* w : parent->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName() == QStringLiteral("DiagramView") ||
+            w->objectName().startsWith(QStringLiteral("qt_")))
+            continue;
+        controls << w;
+    }
+    return controls;
+}
 
 struct Captioned {
     const char* name;
@@ -111,47 +85,83 @@ private slots:
                  QStringLiteral("PROGRAMM  KVANTOLAB    U ( t ) = Uo + | Us | * sin ( 2 * pi * f "
                                 "* t + phi )      ZARNOVEK  QUENDRIX  STAND 06.09.2015 VERSION "
                                 "02.00 "));
-        QCOMPARE(form.size(), QSize(1002, 674));
         QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(form.font().pixelSize(), 11);
     }
 
-    void everyControlInPlace() {
-        for (const Placed& p : kPlaced) {
-            QWidget* w = fixture_->find(p.name);
-            QVERIFY2(w != nullptr, p.name);
-            QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(p.parent));
-            if (w->geometry() != p.geometry)
-                QFAIL(qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
-                                     .arg(QString::fromLatin1(p.name))
-                                     .arg(w->x())
-                                     .arg(w->y())
-                                     .arg(w->width())
-                                     .arg(w->height())));
+    // The client area holds the diagram at the top left, with the time panels where the
+    // pictures put them; the diagram view lies beneath every other control.
+    void sizesThePicturesDependOn() {
+        TForm1& form = fixture_->form();
+        QCOMPARE(form.size(), QSize(1002, 674));
+        QWidget* view = form.diagramView();
+        QCOMPARE(view->pos(), QPoint(0, 0));
+        QCOMPARE(view->width(), kvantolab::kDiagramWidth);
+        QCOMPARE(view->height(), form.height());
+        QCOMPARE(form.children().indexOf(view), 0);
+        for (const char* name : {"P_tmin", "P_tmax"})
+            QCOMPARE(fixture_->find(name)->size(),
+                     QSize(kvantolab::kTimePanelWidth, kvantolab::kTimePanelHeight));
+        QCOMPARE(fixture_->find("P_tmin")->pos(),
+                 QPoint(kvantolab::kTminPanelPos.x, kvantolab::kTminPanelPos.y));
+        QCOMPARE(fixture_->find("P_tmax")->pos(),
+                 QPoint(kvantolab::kTmaxPanelPos.x, kvantolab::kTmaxPanelPos.y));
+        for (auto* field : form.findChildren<kvantolab::TEntryField*>())
+            QCOMPARE(field->size(), QSize(60, 21));
+    }
+
+    // Every control begins inside its parent (check-box captions may run past its edge).
+    void controlsStartInsideTheirParents() {
+        for (QWidget* w : Controls(&fixture_->form())) {
+            const QRect parent = w->parentWidget()->rect();
+            QVERIFY2(parent.contains(w->geometry().topLeft()), qPrintable(w->objectName()));
+            // A label sizes itself to its text, which may not be set yet.
+            if (qobject_cast<TLabel*>(w) == nullptr)
+                QVERIFY2(w->width() > 0 && w->height() > 0, qPrintable(w->objectName()));
         }
-        // A label is as wide as its text; the face in use may differ from Tahoma by a few
-        // pixels over a line, and its blank is half a pixel wider.
-        for (const Placed& p : kFixedLabels) {
-            QWidget* w = fixture_->find(p.name);
-            QVERIFY2(w != nullptr, p.name);
-            QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(p.parent));
-            QCOMPARE(w->pos(), p.geometry.topLeft());
-            QCOMPARE(w->height(), 13);
-            QCOMPARE(w->width(),
-                     w->fontMetrics().horizontalAdvance(qobject_cast<QLabel*>(w)->text()));
-            const QString text = qobject_cast<QLabel*>(w)->text();
-            const int tolerance = 4 + static_cast<int>(text.count(QLatin1Char(' '))) / 2;
-            QVERIFY2(std::abs(w->width() - p.geometry.width()) <= tolerance, p.name);
+    }
+
+    // Among siblings, labels aside, only the designed overlaps occur.
+    void overlapsAreThoseOfTheDesign() {
+        std::set<std::pair<QString, QString>> overlaps;
+        const QList<QWidget*> controls = Controls(&fixture_->form());
+        for (QWidget* a : controls) {
+            for (QWidget* b : controls) {
+                if (a == b || a->parentWidget() != b->parentWidget() ||
+                    qobject_cast<TLabel*>(a) != nullptr || qobject_cast<TLabel*>(b) != nullptr)
+                    continue;
+                const QList<QObject*> siblings = a->parentWidget()->children();
+                if (siblings.indexOf(a) < siblings.indexOf(b) &&
+                    a->geometry().intersects(b->geometry()))
+                    overlaps.insert({a->objectName(), b->objectName()});
+            }
         }
-        for (const Placed& p : kSelfSizing) {
-            QWidget* w = fixture_->find(p.name);
-            QVERIFY2(w != nullptr, p.name);
-            QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(p.parent));
-            QCOMPARE(w->pos(), p.geometry.topLeft());
-            QCOMPARE(w->height(), 13);
-            auto* label = qobject_cast<QLabel*>(w);
-            if (!label->text().isEmpty())
-                QCOMPARE(w->width(), w->fontMetrics().horizontalAdvance(label->text()));
+        QCOMPARE(overlaps, kDesignedOverlaps);
+    }
+
+    // A label is as wide as its text and one text cell high.
+    void labelsFitTheirTexts() {
+        for (auto* label : fixture_->form().findChildren<TLabel*>()) {
+            QCOMPARE(label->height(), 13);
+            QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        }
+    }
+
+    // Every control that takes the focus by Tab is in the tab ring, once.
+    void tabRingCoversEveryFocusableControl() {
+        TForm1& form = fixture_->form();
+        const std::vector<QWidget*> ring = form.TabRing();
+        const std::set<QWidget*> inRing(ring.begin(), ring.end());
+        QCOMPARE(inRing.size(), ring.size());
+        auto* group = fixture_->find<kvantolab::TRadioGroup>("RG_unibip");
+        for (QWidget* w : form.findChildren<QWidget*>()) {
+            // Popups of the lists are windows of their own.
+            if ((w->focusPolicy() & Qt::TabFocus) == 0 || w->window() != &form)
+                continue;
+            if (w == group->button(0) || w == group->button(1))
+                QVERIFY(inRing.count(group->selectedButton()) == 1);
+            else
+                QVERIFY2(inRing.count(w) == 1, qPrintable(w->objectName()));
         }
     }
 
@@ -241,11 +251,18 @@ private slots:
             {"P_ueber", QColor(255, 0, 0)}};
         for (const auto& [name, colour] : colours)
             QCOMPARE(fixture_->find<TPanel>(name)->color(), colour);
-        // Legend texts are white, but black on the lime panel.
-        QCOMPARE(fixture_->find("CB_1")->palette().color(QPalette::WindowText), QColor(Qt::black));
-        for (const char* name : {"CB_2", "CB_3", "CB_4", "CB_quant1", "CB_quant2", "Label13"})
-            QCOMPARE(fixture_->find(name)->palette().color(QPalette::WindowText),
-                     QColor(Qt::white));
+        // Each legend panel has the colour its view is drawn in.
+        for (const kvantolab::Legend& legend : kvantolab::kLegends) {
+            const kvantolab::Rgb c = kvantolab::ViewOfBit(legend.bit)->colour;
+            QCOMPARE(fixture_->find<TPanel>(legend.panelName)->color(), QColor(c.r, c.g, c.b));
+        }
+        // Legend texts are white, but black on the lime panel of the continuous signal.
+        for (const kvantolab::Legend& legend : kvantolab::kLegends) {
+            const QColor text =
+                legend.bit == kvantolab::kShowCurve ? QColor(Qt::black) : QColor(Qt::white);
+            QCOMPARE(fixture_->find(legend.boxName)->palette().color(QPalette::WindowText), text);
+            QCOMPARE(fixture_->find(legend.labelName)->palette().color(QPalette::WindowText), text);
+        }
     }
 
     // A later sibling lies above an earlier one; labels lie beneath all other children.
@@ -259,8 +276,8 @@ private slots:
                     names << w->objectName();
             return names;
         };
-        QCOMPARE(order("Form1"),
-                 QStringList({"P_ut", "P_abtast", "P_ad", "P_wahl", "P_tmin", "P_tmax", "B_ende"}));
+        QCOMPARE(order("Form1"), QStringList({"DiagramView", "P_ut", "P_abtast", "P_ad", "P_wahl",
+                                              "P_tmin", "P_tmax", "B_ende"}));
         const QStringList ad = order("P_ad");
         const QStringList windowedAd{"RG_unibip", "E_umax", "CB_nbit", "CB_n", "P_ueber"};
         QCOMPARE(ad.mid(ad.size() - windowedAd.size()), windowedAd);

@@ -31,7 +31,7 @@ const char* const kLongNotANumber = "12345678901234567890.123456789012345678x";
 TSignalModel DefaultModel() {
     TSignalModel model;
     kvantolab::SetModelDefaults(model);
-    kvantolab::UpdateConverterValues(model);
+    kvantolab::DeriveConverterValues(model);
     return model;
 }
 
@@ -83,7 +83,7 @@ private slots:
         for (const auto& f : fields) {
             for (const char* entry : {kLongOutOfRange, kLongBeyondTheRange, kLongNotANumber}) {
                 TSignalModel model = DefaultModel();
-                const std::string message = kvantolab::CheckEntry(model, f.field, entry).message;
+                const std::string message = kvantolab::JudgeEntry(model, f.field, entry).message;
                 QVERIFY(!message.empty());
                 QTest::addRow("%s %s", f.name, entry) << QString::fromStdString(message) << true;
             }
@@ -93,7 +93,7 @@ private slots:
                 TSignalModel model = DefaultModel();
                 kvantolab::ApplyPolarity(model, bipolar);
                 kvantolab::ApplyBitCount(model, bits);
-                kvantolab::UpdateConverterValues(model);
+                kvantolab::DeriveConverterValues(model);
                 QTest::addRow("notice %d bits %s", bits, bipolar ? "bipolar" : "unipolar")
                     << QString::fromStdString(kvantolab::ResolutionNoticeText(model)) << false;
             }

@@ -3,6 +3,8 @@
 #include "form_fixture.h"
 
 #include "model/admissible_values.h"
+#include "plot/views.h"
+#include "ui/legend_table.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/panel.h"
 #include "ui/widgets/radio_group.h"
@@ -20,12 +22,6 @@ using kvantolab::TForm1;
 using kvantolab::TRadioGroup;
 using kvantolab::testing::FormFixture;
 
-namespace {
-
-const char* const kViewBoxes[] = {"CB_1", "CB_2", "CB_3", "CB_4", "CB_quant1", "CB_quant2"};
-
-} // namespace
-
 class SelectionTest : public QObject {
     Q_OBJECT
 
@@ -41,12 +37,12 @@ private slots:
         f_->click(box("CB_quant1"));
         QCOMPARE(int{model().Selection}, 18);
         QVERIFY(f_->find("L_uqeff")->isVisible());
-        for (const char* name : kViewBoxes)
-            if (!box(name)->isChecked())
-                f_->click(box(name));
-        QCOMPARE(int{model().Selection}, 63);
-        for (const char* name : kViewBoxes)
-            f_->click(box(name));
+        for (const kvantolab::Legend& legend : kvantolab::kLegends)
+            if (!box(legend.boxName)->isChecked())
+                f_->click(box(legend.boxName));
+        QCOMPARE(int{model().Selection}, int{kvantolab::kAllViews});
+        for (const kvantolab::Legend& legend : kvantolab::kLegends)
+            f_->click(box(legend.boxName));
         QCOMPARE(int{model().Selection}, 0);
         QVERIFY(!f_->find("L_uqeff")->isVisible());
     }
@@ -218,15 +214,15 @@ private:
             kvantolab::kResolutions[static_cast<std::size_t>(list("CB_nbit")->currentIndex())];
         QCOMPARE(m.Nbit, r.bits);
         QCOMPARE(m.Nmax, r.levels - 1);
-        QCOMPARE(box("CB_udisk")->isVisible(), m.Nbit <= 6);
-        QCOMPARE(f_->find("L_qrast")->isVisible(), m.Nbit <= 6);
+        QCOMPARE(box("CB_udisk")->isVisible(), kvantolab::HasLevelGrid(m.Nbit));
+        QCOMPARE(f_->find("L_qrast")->isVisible(), kvantolab::HasLevelGrid(m.Nbit));
         QCOMPARE(f_->find<QLabel>("L_aufl")->text(),
                  m.Bipolar ? QStringLiteral("Wandler-Auflösung (inkl. VZ)")
                            : QStringLiteral("      Wandler-Auflösung"));
         int sum = 0;
-        for (int i = 0; i < 6; ++i)
-            if (box(kViewBoxes[i])->isChecked())
-                sum += 1 << i;
+        for (const kvantolab::Legend& legend : kvantolab::kLegends)
+            if (box(legend.boxName)->isChecked())
+                sum += legend.bit;
         QCOMPARE(int{m.Selection}, sum);
     }
 

@@ -7,6 +7,7 @@
 #include "model/converter.h"
 #include "model/entry_check.h"
 #include "plot/diagram.h"
+#include "ui/legend_table.h"
 #include "ui/widgets/panel.h"
 #include "ui/widgets/radio_group.h"
 
@@ -28,7 +29,6 @@ using kvantolab::testing::FormFixture;
 namespace {
 
 const char* const kFields[] = {"E_u0", "E_us", "E_f", "E_phi", "E_umax"};
-const char* const kViewBoxes[] = {"CB_1", "CB_2", "CB_3", "CB_4", "CB_quant1", "CB_quant2"};
 const char* const kLists[] = {"CB_tmax", "CB_nbit", "CB_n"};
 
 long ResidentKilobytes() {
@@ -151,7 +151,9 @@ private:
         }
         case 7:
         case 8: {
-            QWidget* box = f_->find(kViewBoxes[pick(6)]);
+            const auto& legend = kvantolab::kLegends[static_cast<std::size_t>(
+                pick(static_cast<int>(kvantolab::kLegends.size())))];
+            QWidget* box = f_->find(legend.boxName);
             log_ << QStringLiteral("tick %1").arg(box->objectName());
             f_->click(box);
             return;
@@ -199,17 +201,17 @@ private:
         const auto& r = kvantolab::kResolutions[static_cast<std::size_t>(bits->currentIndex())];
         if (m.Nbit != r.bits || m.Nmax != r.levels - 1)
             return fail(QStringLiteral("Nbit/Nmax do not match the list"));
-        const bool grid = m.Nbit <= kvantolab::kMaxBitsWithLevelGrid;
+        const bool grid = kvantolab::HasLevelGrid(m.Nbit);
         if (f_->find("CB_udisk")->isVisible() != grid || f_->find("L_qrast")->isVisible() != grid)
             return fail(QStringLiteral("grid controls visible against the resolution"));
         int sum = 0;
-        for (int i = 0; i < 6; ++i)
-            if (f_->find<QCheckBox>(kViewBoxes[i])->isChecked())
-                sum += 1 << i;
+        for (const kvantolab::Legend& legend : kvantolab::kLegends)
+            if (f_->find<QCheckBox>(legend.boxName)->isChecked())
+                sum += legend.bit;
         if (m.Selection != sum)
             return fail(QStringLiteral("Selection is not the ticked boxes"));
         TSignalModel copy = m;
-        kvantolab::UpdateConverterValues(copy);
+        kvantolab::DeriveConverterValues(copy);
         const kvantolab::ConverterTexts texts = kvantolab::MakeConverterTexts(copy);
         if (f_->find<QLabel>("L_stufe")->text().toStdString() != texts.stepText ||
             f_->find<QLabel>("L_umin")->text().toStdString() != texts.umin ||

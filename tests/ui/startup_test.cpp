@@ -1,6 +1,7 @@
 // The state right after start, the window's placement, the tab order and closing.
 #include "form_fixture.h"
 
+#include "ui/legend_table.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/panel.h"
 #include "ui/widgets/radio_group.h"
@@ -48,8 +49,8 @@ private slots:
         QCOMPARE(m.SampleCount, 50);
         QVERIFY(!m.Overdriven);
 
-        for (const char* name : {"CB_1", "CB_2", "CB_3", "CB_4", "CB_quant1", "CB_quant2"})
-            QVERIFY2(!fixture.find<QCheckBox>(name)->isChecked(), name);
+        for (const kvantolab::Legend& legend : kvantolab::kLegends)
+            QVERIFY2(!fixture.find<QCheckBox>(legend.boxName)->isChecked(), legend.boxName);
         QVERIFY(fixture.find<QCheckBox>("CB_tabt")->isChecked());
         QVERIFY(fixture.find<QCheckBox>("CB_udisk")->isChecked());
         QVERIFY(fixture.find("CB_udisk")->isVisible());

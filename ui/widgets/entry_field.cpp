@@ -7,8 +7,8 @@
 namespace kvantolab {
 
 TEntryField::TEntryField(QWidget* parent, const QString& name, const QPoint& position,
-                         const QString& text)
-    : QLineEdit(parent) {
+                         const QString& text, EntryField which)
+    : QLineEdit(parent), which_(which) {
     setObjectName(name);
     setGeometry(position.x(), position.y(), 60, 21);
     setFocusPolicy(Qt::StrongFocus);

@@ -5,28 +5,6 @@
 
 namespace kvantolab {
 
-namespace {
-
-const QColor kHighlight(255, 255, 255);
-const QColor kShadow(128, 128, 128);
-
-// Draws `width` rings of a bevel inside `rect`: light on the top and left, dark on the bottom
-// and right for a raised bevel, the other way round for a lowered one. Returns what is inside.
-QRect DrawBevel(QPainter& painter, QRect rect, int width, bool raised) {
-    const QColor topLeft = raised ? kHighlight : kShadow;
-    const QColor bottomRight = raised ? kShadow : kHighlight;
-    for (int i = 0; i < width; ++i) {
-        painter.fillRect(rect.left(), rect.top(), rect.width(), 1, topLeft);
-        painter.fillRect(rect.left(), rect.top(), 1, rect.height(), topLeft);
-        painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, bottomRight);
-        painter.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
-        rect.adjust(1, 1, -1, -1);
-    }
-    return rect;
-}
-
-} // namespace
-
 TPanel::TPanel(QWidget* parent, const QString& name, const QRect& geometry, const QColor& color,
                Bevel bevel)
     : QWidget(parent), color_(color), bevel_(bevel) {
@@ -52,17 +30,8 @@ void TPanel::setCaption(const QString& caption) {
 
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), color_);
-    if (bevel_ == Bevel::Group) {
-        const QRect inner = DrawBevel(painter, rect(), 2, true);
-        DrawBevel(painter, inner, 2, false);
-    } else {
-        DrawBevel(painter, rect(), 1, true);
-    }
-    if (!caption_.isEmpty()) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
-    }
+    PaintPanelFace(painter, rect(), color_, bevel_, caption_,
+                   palette().color(QPalette::WindowText));
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event) {

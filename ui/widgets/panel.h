@@ -1,16 +1,17 @@
 #pragma once
 
+#include "plot/panel_face.h"
+
 #include <QColor>
 #include <QWidget>
 
 namespace kvantolab {
 
-// A filled rectangle with a bevelled edge and an optional centred caption. The group panels
-// have a raised outer and a lowered inner bevel, 2 pixels each; the others one raised pixel.
+// A filled rectangle with a bevelled edge and an optional centred caption (PaintPanelFace).
 class TPanel : public QWidget {
     Q_OBJECT
 public:
-    enum class Bevel { Group, Raised };
+    using Bevel = PanelBevel;
 
     TPanel(QWidget* parent, const QString& name, const QRect& geometry, const QColor& color,
            Bevel bevel = Bevel::Raised);

@@ -1,0 +1,199 @@
+#include "ui/layout_builder.h"
+
+#include "model/admissible_values.h"
+#include "plot/panel_face.h"
+#include "plot/qt_colour.h"
+#include "ui/form1.h"
+#include "ui/layout_table.h"
+#include "ui/legend_table.h"
+#include "ui/list_items.h"
+#include "ui/widgets/check_box.h"
+#include "ui/widgets/drop_down_list.h"
+#include "ui/widgets/entry_field.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/panel.h"
+#include "ui/widgets/radio_group.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace kvantolab {
+
+namespace {
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QRect Rect(Box box) {
+    return {box.x, box.y, box.width, box.height};
+}
+
+QStringList ItemsOf(ListItems items) {
+    switch (items) {
+    case ListItems::TimeRange:
+        return TimeRangeItemTexts();
+    case ListItems::BitCount:
+        return BitCountItemTexts();
+    case ListItems::LevelCount:
+        return LevelCountItemTexts();
+    case ListItems::None:
+        break;
+    }
+    return {};
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+// A list shows its colour plainly: Fusion would shade the face.
+void SetListColour(QWidget* list, const QColor& colour) {
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    list->setPalette(palette);
+    list->setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(%1, %2, %3); }")
+                            .arg(colour.red())
+                            .arg(colour.green())
+                            .arg(colour.blue()));
+}
+
+// Labels lie beneath every other child of their parent, in their own creation order.
+void LowerLabels(QWidget* parent) {
+    const auto labels = parent->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = labels.size(); i-- > 0;)
+        labels[i]->lower();
+}
+
+// One control with its tab position among its parent's children.
+struct Placed {
+    QWidget* widget;
+    QWidget* parent;
+    int tab;
+};
+
+class Builder {
+public:
+    explicit Builder(TForm1& form) : form_(form) { named_["Form1"] = &form; }
+
+    void Build(const ControlRow& row) {
+        QWidget* parent = named_.at(row.parent);
+        if (row.kind == ControlKind::LegendPanels) {
+            for (const Legend& legend : kLegends)
+                BuildLegend(parent, legend);
+            return;
+        }
+        QWidget* widget = Create(parent, Utf8(row.name), row);
+        named_[row.name] = widget;
+        placed_.push_back({widget, parent, row.tab});
+        std::visit(
+            [&](auto slot) {
+                if constexpr (!std::is_same_v<decltype(slot), std::monostate>) {
+                    using Control =
+                        std::remove_pointer_t<std::remove_reference_t<decltype(form_.*slot)>>;
+                    form_.*slot = static_cast<Control*>(widget);
+                }
+            },
+            row.slot);
+    }
+
+    std::vector<QWidget*> Finish() {
+        for (const auto& [name, widget] : named_)
+            LowerLabels(widget);
+        std::vector<QWidget*> ring;
+        AppendRing(&form_, ring);
+        return ring;
+    }
+
+private:
+    static QWidget* Create(QWidget* parent, const QString& name, const ControlRow& row) {
+        const QString text = Utf8(row.text);
+        const QRect rect = Rect(row.box);
+        switch (row.kind) {
+        case ControlKind::GroupPanel:
+        case ControlKind::Panel: {
+            auto* panel = new TPanel(parent, name, rect, ToQColor(row.colour.value_or(kWhite)),
+                                     row.kind == ControlKind::GroupPanel ? PanelBevel::Group
+                                                                         : PanelBevel::Raised);
+            if (!text.isEmpty())
+                panel->setCaption(text);
+            return panel;
+        }
+        case ControlKind::Label:
+            return new TLabel(parent, name, rect.topLeft(), text);
+        case ControlKind::EntryField:
+            return new TEntryField(parent, name, rect.topLeft(), text, row.entry);
+        case ControlKind::DropDownList: {
+            auto* list = new TDropDownList(parent, name, rect, ItemsOf(row.items), row.selected,
+                                           row.rowsShown);
+            if (row.colour)
+                SetListColour(list, ToQColor(*row.colour));
+            return list;
+        }
+        case ControlKind::CheckBox:
+            return new TCheckBox(parent, name, rect, text);
+        case ControlKind::RadioGroup:
+            return new TRadioGroup(parent, name, rect, text.split(QLatin1Char('\n')), row.selected);
+        case ControlKind::PushButton:
+        case ControlKind::LegendPanels:
+            break;
+        }
+        auto* button = new QPushButton(text, parent);
+        button->setObjectName(name);
+        button->setGeometry(rect);
+        button->setFocusPolicy(Qt::StrongFocus);
+        // Enter on the focused button presses it, as Space does.
+        button->setAutoDefault(true);
+        return button;
+    }
+
+    void BuildLegend(QWidget* parent, const Legend& legend) {
+        auto* panel = new TPanel(parent, Utf8(legend.panelName), Rect(legend.panel),
+                                 ToQColor(ViewOfBit(legend.bit)->colour), PanelBevel::Raised);
+        SetTextColor(panel, ToQColor(legend.textColour));
+        new TLabel(panel, Utf8(legend.labelName), {legend.labelX, legend.labelY},
+                   Utf8(legend.heading));
+        auto* box =
+            new TCheckBox(panel, Utf8(legend.boxName), Rect(legend.box), Utf8(legend.caption));
+        form_.*legend.slot = box;
+        named_[legend.panelName] = panel;
+        placed_.push_back({panel, parent, legend.tab});
+        placed_.push_back({box, panel, 0});
+    }
+
+    void AppendRing(QWidget* parent, std::vector<QWidget*>& ring) const {
+        std::vector<Placed> children;
+        for (const Placed& p : placed_)
+            if (p.parent == parent && p.tab >= 0)
+                children.push_back(p);
+        std::stable_sort(children.begin(), children.end(),
+                         [](const Placed& a, const Placed& b) { return a.tab < b.tab; });
+        for (const Placed& child : children) {
+            if (qobject_cast<TPanel*>(child.widget) != nullptr)
+                AppendRing(child.widget, ring);
+            else
+                ring.push_back(child.widget);
+        }
+    }
+
+    TForm1& form_;
+    std::map<std::string, QWidget*> named_;
+    std::vector<Placed> placed_;
+};
+
+} // namespace
+
+std::vector<QWidget*> BuildLayout(TForm1& form) {
+    Builder builder(form);
+    for (const ControlRow& row : LayoutRows())
+        builder.Build(row);
+    return builder.Finish();
+}
+
+} // namespace kvantolab
