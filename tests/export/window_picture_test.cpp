@@ -3,6 +3,7 @@
 #include "export/export_options.h"
 #include "export/png_picture.h"
 #include "tests/ui/form_fixture.h"
+#include "ui/diagram_view.h"
 #include "ui/widgets/radio_group.h"
 
 #include <QCheckBox>
@@ -71,6 +72,19 @@ TEST_P(WindowPicture, EqualsTheWindowsDiagram) {
     for (int y = 0; y < kUncoveredRows; ++y)
         for (int x = 0; x < kDiagramWidth; ++x)
             differing += window.pixel(x, y) != picture.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+
+    // Without captions the picture is what the diagram view paints, its covered rows included.
+    const QImage view =
+        f.form().diagramView()->grab(QRect(0, 0, kDiagramWidth, kDiagramHeight)).toImage();
+    const QImage bare =
+        RenderPicture(parsed.request.model,
+                      DiagramOptions{parsed.request.selection, parsed.request.grids, false}, 1);
+    ASSERT_EQ(view.size(), bare.size());
+    differing = 0;
+    for (int y = 0; y < kDiagramHeight; ++y)
+        for (int x = 0; x < kDiagramWidth; ++x)
+            differing += view.pixel(x, y) != bare.pixel(x, y) ? 1 : 0;
     EXPECT_EQ(differing, 0);
 }
 
