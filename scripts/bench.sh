@@ -30,7 +30,7 @@ mkdir -p "$results"
 
 echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
     "load average $(cut -d' ' -f1-3 /proc/loadavg)"
-for program in bench_model bench_redraw bench_window bench_startup; do
+for program in bench_model bench_redraw bench_window bench_startup bench_export; do
     echo "== $program"
     "$build/bench/$program" --benchmark_repetitions="$reps" \
         --benchmark_report_aggregates_only=true \
@@ -80,4 +80,6 @@ check "peak resident size after 10000 repaints" bench_startup \
     "Footprint/repaints/10000/iterations:1/repeats:3/manual_time" hwm_end_MB 60 MB
 check "peak resident growth, 1000 to 10000 repaints" bench_startup \
     "Footprint/repaints/10000/iterations:1/repeats:3/manual_time" hwm_growth_kB 0 kB
+check "kvantolab-export, 2x PNG of the heaviest picture" bench_export \
+    "Export/process/heaviest/png_scale2/real_time" real_time 100 ms
 exit "$failed"

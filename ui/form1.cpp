@@ -6,6 +6,7 @@
 #include "plot/views.h"
 #include "plot/window_font.h"
 #include "ui/accessible_names.h"
+#include "ui/diagram_menu.h"
 #include "ui/diagram_view.h"
 #include "ui/entry_guard.h"
 #include "ui/fixed_palette.h"
@@ -48,6 +49,11 @@ TForm1::TForm1() : QWidget(nullptr) {
     // First, so that every control lies above it.
     diagramView_ = new TDiagramView(this, model_, [this] { return Options(); });
     tabRing_ = BuildLayout(*this);
+    diagramMenu_ = new TDiagramMenu(diagramView_, model_, [this] {
+        DiagramOptions options = Options();
+        options.captions = true;
+        return options;
+    });
     ApplyAccessibleNames(*this);
     // Qt's own tab chain follows the same order as Tab and Enter do.
     const std::vector<QWidget*> ring = TabRing();

@@ -13,6 +13,7 @@ class QPushButton;
 namespace kvantolab {
 
 class TCheckBox;
+class TDiagramMenu;
 class TDiagramView;
 class TDropDownList;
 class TEntryField;
@@ -34,6 +35,8 @@ public:
     const TSignalModel& model() const { return model_; }
     // The child widget that paints the diagram, beneath every other control.
     TDiagramView* diagramView() const { return diagramView_; }
+    // The context menu of the diagram view.
+    TDiagramMenu* diagramMenu() const { return diagramMenu_; }
 
     // Controls, named as in the layout (each also carries its name as objectName).
     TPanel* P_ut = nullptr;
@@ -125,6 +128,7 @@ private:
 
     TSignalModel model_;
     TDiagramView* diagramView_ = nullptr;
+    TDiagramMenu* diagramMenu_ = nullptr;
     TEntryGuard* entryGuard_ = nullptr;
     std::vector<QWidget*> tabRing_; // the radio group stands for its selected button
 };

@@ -1,0 +1,28 @@
+#include "export/clipboard_data.h"
+
+#include "export/csv_table.h"
+#include "export/png_picture.h"
+#include "export/svg_picture.h"
+
+#include <QString>
+
+namespace kvantolab {
+
+std::unique_ptr<QMimeData> DiagramMimeData(const TSignalModel& model, const DiagramOptions& options,
+                                           int scale) {
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(RenderPicture(model, options, scale));
+    data->setData(QString::fromLatin1(kSvgMimeType),
+                  QByteArray::fromStdString(MakeSvgPicture(model, options)));
+    return data;
+}
+
+std::unique_ptr<QMimeData> ValuesMimeData(const TSignalModel& model) {
+    const std::string csv = MakeCsvTables(model);
+    auto data = std::make_unique<QMimeData>();
+    data->setText(QString::fromStdString(csv));
+    data->setData(QString::fromLatin1(kCsvMimeType), QByteArray::fromStdString(csv));
+    return data;
+}
+
+} // namespace kvantolab

@@ -1,0 +1,21 @@
+#include "export/exact_number.h"
+
+#include <charconv>
+
+namespace kvantolab {
+
+namespace {
+
+// 64 significand bits need 21 significant decimal digits to come back exactly.
+constexpr int kDecimalsAfterFirstDigit = 20;
+
+} // namespace
+
+std::string ExactNumberText(Real value) {
+    char text[64];
+    const std::to_chars_result result = std::to_chars(
+        text, text + sizeof text, value, std::chars_format::scientific, kDecimalsAfterFirstDigit);
+    return std::string(text, result.ptr);
+}
+
+} // namespace kvantolab

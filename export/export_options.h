@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/signal_model.h"
+#include "plot/diagram.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kvantolab {
+
+inline constexpr int kMinScale = 1;
+inline constexpr int kMaxScale = 4;
+inline constexpr int kDefaultScale = 2;
+
+// What one run of the export is asked to do. The model holds the window's defaults with the
+// options applied over them; nothing is computed yet.
+struct ExportRequest {
+    TSignalModel model;
+    std::uint8_t selection = 0;
+    GridSwitches grids{true, true};
+    std::string pngPath; // empty: no picture
+    int scale = kDefaultScale;
+    std::string svgPath; // empty: no vector graphics
+    std::string csvPath; // empty: no table; "-" for the standard output
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedArguments {
+    bool ok = false;
+    ExportRequest request;
+    std::string error; // when refused: the German message, lines separated by '\n'
+};
+
+// Reads the options (without the program name). Numbers are judged by the entry fields' own
+// checks, the lists by their own items; the first refused option ends the reading.
+ParsedArguments ParseExportArguments(const std::vector<std::string>& args);
+
+} // namespace kvantolab

@@ -1,0 +1,91 @@
+// kvantolab-export: the diagram and its numbers for worksheets, without a window.
+#include "export/csv_table.h"
+#include "export/export_options.h"
+#include "export/help_text.h"
+#include "export/output_file.h"
+#include "export/png_picture.h"
+#include "export/svg_picture.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWriteFailed = 1;
+constexpr int kRefused = 2;
+
+void Print(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// Qt's notes about the session (no runtime directory, no screen) are no news to a user of a
+// command-line program; only its errors are passed on.
+void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        Print(stderr, message.toStdString() + "\n");
+}
+
+struct Output {
+    std::string path;
+    std::string data;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace kvantolab;
+    const ParsedArguments parsed =
+        ParseExportArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.ok) {
+        Print(stderr, parsed.error + "\n");
+        return kRefused;
+    }
+    ExportRequest request = parsed.request;
+    if (request.help) {
+        Print(stdout, HelpText());
+        return 0;
+    }
+    if (request.version) {
+        Print(stdout, VersionText());
+        return 0;
+    }
+
+    Recompute(request.model);
+    const DiagramOptions options{request.selection, request.grids, true};
+    std::vector<Output> outputs;
+    std::string csvForStdout;
+    if (!request.csvPath.empty()) {
+        std::string csv = MakeCsvTables(request.model);
+        if (request.csvPath == "-")
+            csvForStdout = std::move(csv);
+        else
+            outputs.push_back({request.csvPath, std::move(csv)});
+    }
+    if (!request.pngPath.empty() || !request.svgPath.empty()) {
+        // Pictures need fonts, not a screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(QtMessages);
+        int qtArgc = 1;
+        QGuiApplication app(qtArgc, argv);
+        if (!request.pngPath.empty()) {
+            const QByteArray png = EncodePng(RenderPicture(request.model, options, request.scale));
+            outputs.push_back({request.pngPath, png.toStdString()});
+        }
+        if (!request.svgPath.empty())
+            outputs.push_back({request.svgPath, MakeSvgPicture(request.model, options)});
+    }
+
+    for (const Output& output : outputs) {
+        const std::string error = WriteFileAtomically(output.path, output.data);
+        if (!error.empty()) {
+            Print(stderr, error + "\n");
+            return kWriteFailed;
+        }
+    }
+    Print(stdout, csvForStdout);
+    return std::fflush(stdout) == 0 ? 0 : kWriteFailed;
+}

@@ -1,0 +1,70 @@
+#include "export/option_choices.h"
+
+#include "model/admissible_values.h"
+#include "model/signal_model.h"
+#include "plot/views.h"
+
+#include <cmath>
+
+namespace kvantolab {
+
+namespace {
+
+// The samples of an item's time range: t max in tenths of a millisecond.
+long long TenthsOfItem(int item) {
+    return std::llrint(TmaxOfTimeRangeItem(item) * 10000);
+}
+
+template <typename Text> std::string Joined(int count, Text text) {
+    std::string joined;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            joined += ", ";
+        joined += text(i);
+    }
+    return joined;
+}
+
+} // namespace
+
+const std::array<ViewName, 6> kViewNames{{
+    {"U", kShowCurve, "U(t), wertkontinuierlich und zeitkontinuierlich"},
+    {"U2", kShowStaircase, "U2(t), wertdiskret und zeitkontinuierlich"},
+    {"U1", kShowSamples, "U1, wertkontinuierlich und zeitdiskret"},
+    {"U3", kShowQuantised, "U3, wertdiskret und zeitdiskret"},
+    {"Uq", kShowErrorStaircase, "Uq(t), Fehler durch Quantisierung, mit den Kennzahlen"},
+    {"U4", kShowSignalError, "U4(t) = U(t) - U2(t), Signal-Fehler"},
+}};
+
+int TimeRangeItemOfMilliseconds(Real ms) {
+    for (int item = 0; item < kTimeRangeItemCount; ++item)
+        if (ms == static_cast<Real>(TenthsOfItem(item)) / 10)
+            return item;
+    return -1;
+}
+
+std::string TimeRangeItemText(int item) {
+    const long long tenths = TenthsOfItem(item);
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        text += '.';
+        text += std::to_string(tenths % 10);
+    }
+    return text;
+}
+
+std::string TimeRangeChoices() {
+    return Joined(kTimeRangeItemCount, TimeRangeItemText);
+}
+
+std::string BitCountChoices() {
+    return Joined(static_cast<int>(kResolutions.size()),
+                  [](int i) { return std::to_string(kResolutions[i].bits); });
+}
+
+std::string LevelCountChoices() {
+    return Joined(static_cast<int>(kResolutions.size()),
+                  [](int i) { return std::to_string(kResolutions[i].levels); });
+}
+
+} // namespace kvantolab

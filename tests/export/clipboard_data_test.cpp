@@ -1,0 +1,40 @@
+// What the window puts on the clipboard: the picture as an image and as SVG, the tables as text.
+#include "export/clipboard_data.h"
+#include "export/csv_table.h"
+#include "plot/views.h"
+#include "tests/export/parameter_set.h"
+#include "tests/export/svg_elements.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace kvantolab {
+namespace {
+
+TEST(ClipboardData, DiagramAsImageAtTheScaleAndAsSvg) {
+    TSignalModel model = test::ModelWith({});
+    model.Selection = kAllViews;
+    Recompute(model);
+    const DiagramOptions options{kAllViews, {true, true}, true};
+    const std::unique_ptr<QMimeData> data = DiagramMimeData(model, options, 2);
+    ASSERT_TRUE(data->hasImage());
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(image.size(), QSize(2 * kDiagramWidth, 2 * (kDiagramHeight + kFigureStripHeight)));
+    ASSERT_TRUE(data->hasFormat(kSvgMimeType));
+    const test::SvgDocument svg = test::ReadSvg(data->data(kSvgMimeType).toStdString());
+    EXPECT_TRUE(svg.wellFormed) << svg.error;
+    EXPECT_EQ(svg.elements.front().Attribute("width"), "820");
+}
+
+TEST(ClipboardData, ValuesAsTextAndCsv) {
+    TSignalModel model = test::ModelWith({});
+    Recompute(model);
+    const std::unique_ptr<QMimeData> data = ValuesMimeData(model);
+    const std::string csv = MakeCsvTables(model);
+    EXPECT_EQ(data->text().toStdString(), csv);
+    EXPECT_EQ(data->data(kCsvMimeType).toStdString(), csv);
+}
+
+} // namespace
+} // namespace kvantolab
