@@ -14,13 +14,16 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 echo "-- desktop entry, metainfo, manual page, icons"
 desktop-file-validate "dist/$id.desktop"
 appstreamcli validate --no-net "dist/$id.metainfo.xml"
-warnings="$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z dist/kvantolab.1 2>&1)"
-[ -z "$warnings" ] || fail "manual page: $warnings"
+for manual in dist/kvantolab.1 export/kvantolab-export.1; do
+    warnings="$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$manual" 2>&1)"
+    [ -z "$warnings" ] || fail "manual page $manual: $warnings"
+done
 bash scripts/render-icons.sh --check
 
 echo "-- cmake --install into a temporary prefix"
 cmake -S . -B build/test >/dev/null
-cmake --build build/test --target kvantolab kvantolab_manual -j"$(nproc)" >/dev/null
+cmake --build build/test --target kvantolab kvantolab-export kvantolab_manual \
+    kvantolab_export_manual -j"$(nproc)" >/dev/null
 cmake --install build/test --prefix "$scratch/prefix" >/dev/null
 (cd "$scratch/prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) \
     >"$scratch/installed.txt"
