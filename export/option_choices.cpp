@@ -27,15 +27,6 @@ template <typename Text> std::string Joined(int count, Text text) {
 
 } // namespace
 
-const std::array<ViewName, 6> kViewNames{{
-    {"U", kShowCurve, "U(t), wertkontinuierlich und zeitkontinuierlich"},
-    {"U2", kShowStaircase, "U2(t), wertdiskret und zeitkontinuierlich"},
-    {"U1", kShowSamples, "U1, wertkontinuierlich und zeitdiskret"},
-    {"U3", kShowQuantised, "U3, wertdiskret und zeitdiskret"},
-    {"Uq", kShowErrorStaircase, "Uq(t), Fehler durch Quantisierung, mit den Kennzahlen"},
-    {"U4", kShowSignalError, "U4(t) = U(t) - U2(t), Signal-Fehler"},
-}};
-
 int TimeRangeItemOfMilliseconds(Real ms) {
     for (int item = 0; item < kTimeRangeItemCount; ++item)
         if (ms == static_cast<Real>(TenthsOfItem(item)) / 10)

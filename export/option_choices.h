@@ -4,8 +4,10 @@
 // the t max list, the resolutions and the six views.
 
 #include "model/real.h"
+#include "plot/views.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +29,22 @@ struct ViewName {
     std::uint8_t bit;
     const char* meaning;
 };
-extern const std::array<ViewName, 6> kViewNames;
+inline constexpr std::array<ViewName, kViews.size()> kViewNames{{
+    {"U", kShowCurve, "U(t), wertkontinuierlich und zeitkontinuierlich"},
+    {"U2", kShowStaircase, "U2(t), wertdiskret und zeitkontinuierlich"},
+    {"U1", kShowSamples, "U1, wertkontinuierlich und zeitdiskret"},
+    {"U3", kShowQuantised, "U3, wertdiskret und zeitdiskret"},
+    {"Uq", kShowErrorStaircase, "Uq(t), Fehler durch Quantisierung, mit den Kennzahlen"},
+    {"U4", kShowSignalError, "U4(t) = U(t) - U2(t), Signal-Fehler"},
+}};
+
+// The names follow the view table row for row.
+constexpr bool ViewNamesFollowViews() {
+    for (std::size_t i = 0; i < kViews.size(); ++i)
+        if (kViewNames[i].bit != kViews[i].bit)
+            return false;
+    return true;
+}
+static_assert(ViewNamesFollowViews());
 
 } // namespace kvantolab
