@@ -38,7 +38,12 @@ void TDiagramView::paintEvent(QPaintEvent* event) {
         QPainter scratchPainter(&scratch);
         PaintPicture(scratchPainter, model);
     }
-    painter.drawImage(event->rect().topLeft(), scratch, event->rect());
+    // One copy per rectangle of the region: under a clip of one rectangle the copy is a plain
+    // row-by-row blit, where the whole region as clip would send it through span blending.
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawImage(rect.topLeft(), scratch, rect);
+    }
 }
 
 void TDiagramView::PaintPicture(QPainter& painter, const TSignalModel& model) {

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <map>
@@ -106,6 +107,40 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("differs at %1, %2").arg(x).arg(y)));
             }
         }
+    }
+
+    // After a commit repaints only the diagram's unobscured part, the screen holds the same
+    // pixels as a whole new picture of the window: the part is copied exactly where it shows,
+    // and nothing of the controls above it is painted over.
+    void partialRepaintShowsTheWholePicture_data() {
+        QTest::addColumn<QString>("uo");
+        QTest::newRow("overdriven") << "5";
+        QTest::newRow("back in range") << "0";
+    }
+    void partialRepaintShowsTheWholePicture() {
+        QFETCH(QString, uo);
+        for (const kvantolab::Legend& legend : kvantolab::kLegends)
+            f_->click(f_->find(legend.boxName));
+        f_->retype(f_->find("E_u0"), QStringLiteral("3"));
+        f_->key(Qt::Key_Tab);
+        QApplication::processEvents();
+
+        PaintCounter counter(&f_->form());
+        f_->retype(f_->find("E_u0"), uo);
+        f_->key(Qt::Key_Tab);
+        QApplication::processEvents();
+        QVERIFY(counter.paints("DiagramView") >= 1);
+        QCOMPARE(counter.paints("B_ende"), 0);
+
+        TForm1& form = f_->form();
+        const QImage screen =
+            form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(screen.size(), whole.size());
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                if (screen.pixel(x, y) != whole.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("differs at %1, %2").arg(x).arg(y)));
     }
 
     // Ticking a view repaints the diagram and the box, not the panels elsewhere.
