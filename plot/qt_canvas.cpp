@@ -44,11 +44,13 @@ void QtCanvas::Setup(const QFont& font) {
     if (painter_.font() != font)
         painter_.setFont(font);
     // On the window the surface is clipped to the client area without the child controls: a
-    // region of several rectangles. QPainter's raster engine fills through such a clip a row
-    // at a time against the region's spans, about twice as slowly as through a rectangle, so
-    // the pending pixels are filled once per rectangle of the region that they reach, each
-    // time through a clip of just that rectangle. Only where the painter's coordinates are the
-    // device's and no clip of the painter's own is set; elsewhere nothing changes.
+    // region of several rectangles. Where the pixels are not written directly (a window of
+    // several device pixels per pixel, a grab into a pixmap), QPainter's raster engine fills
+    // through such a clip a row at a time against the region's spans, about twice as slowly as
+    // through a rectangle, so the pending pixels are filled once per rectangle of the region
+    // that they reach, each time through a clip of just that rectangle. Only where the
+    // painter's coordinates are the device's and no clip of the painter's own is set; elsewhere
+    // nothing changes.
     const QPaintEngine* engine = painter_.paintEngine();
     if (engine != nullptr && engine->type() == QPaintEngine::Raster && !painter_.hasClipping() &&
         painter_.deviceTransform().type() == QTransform::TxNone) {

@@ -72,7 +72,7 @@ private:
 // changes.
 //
 // On an image whose pixels may be written directly (RasterFill: a 32-bit image without
-// transform or clip region, such as a scratch image of the diagram), the runs, interiors and
+// transform, such as the window's backing store or an exported picture), the runs, interiors and
 // hatch are written into its pixels as they come, the same pixels QPainter would paint at a
 // fraction of the cost; only the texts go through the painter. The painter's device, transform,
 // clip, composition mode and opacity are looked at when the canvas is made and must stay as they

@@ -2,7 +2,6 @@
 
 #include "plot/render.h"
 
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -23,27 +22,14 @@ void TDiagramView::Refresh() {
     update(visibleRegion() & QRect(0, 0, kDiagramWidth, height()));
 }
 
-void TDiagramView::paintEvent(QPaintEvent* event) {
+void TDiagramView::paintEvent(QPaintEvent*) {
     TSignalModel model = model_;
     Recompute(model);
+    // On a window of one pixel per pixel the painter paints into the window's backing store
+    // through the region that the controls above leave free, and the canvas writes the pixels
+    // of its lines and boxes there itself.
     QPainter painter(this);
-    if (devicePixelRatioF() != 1) {
-        PaintPicture(painter, model);
-        return;
-    }
-    // On a surface of one pixel per pixel the picture is made on a scratch image of this paint,
-    // whose pixels the canvas writes itself, and then copied where the view shows.
-    QImage scratch(size(), QImage::Format_RGB32);
-    {
-        QPainter scratchPainter(&scratch);
-        PaintPicture(scratchPainter, model);
-    }
-    // One copy per rectangle of the region: under a clip of one rectangle the copy is a plain
-    // row-by-row blit, where the whole region as clip would send it through span blending.
-    for (const QRect& rect : event->region()) {
-        painter.setClipRect(rect);
-        painter.drawImage(rect.topLeft(), scratch, rect);
-    }
+    PaintPicture(painter, model);
 }
 
 void TDiagramView::PaintPicture(QPainter& painter, const TSignalModel& model) {

@@ -15,7 +15,7 @@ namespace kvantolab {
 // as high as the client area, since an overdriven trace is drawn where its values put it, also
 // below the diagram. Its paint event is the window's paint event (FormPaint): it recomputes a copy
 // of the model from its parameters and paints the whole diagram from it (RenderDiagram). Nothing of
-// a picture is kept from one paint to the next: a scratch image lives for one paint only.
+// a picture is kept from one paint to the next.
 class TDiagramView : public QWidget {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "plot/raster_fill.h"
 #include "tests/plot/raster_surface.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 
@@ -47,6 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         SurfaceCase{"Argb32", QImage::Format_ARGB32, 1, kNothing, true},
         SurfaceCase{"RectangularClip", QImage::Format_RGB32, 1,
                     [](QPainter& p) { p.setClipRect(QRect(10, 20, 300, 200)); }, true},
+        // On the window: the system clip leaves out the controls above the diagram.
+        SurfaceCase{"SystemClipRegion", QImage::Format_RGB32, 1,
+                    [](QPainter& p) {
+                        p.paintEngine()->setSystemClip(QRegion(0, 0, 820, 595) -
+                                                       QRegion(700, 560, 100, 20));
+                    },
+                    true},
         SurfaceCase{"SourceComposition", QImage::Format_RGB32, 1,
                     [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Source); },
                     true},
@@ -116,7 +124,15 @@ struct OperationsCase {
     const char* name;
     QImage::Format format;
     QRect clip;
+    QRegion systemClip;
 };
+
+// A window's clip for a widget beneath others: the area without a few controls, one of them
+// reaching over the edge.
+QRegion AroundControls(int width, int height) {
+    return QRegion(0, 0, width, height) - QRegion(20, 30, 40, 12) - QRegion(90, 30, 15, 50) -
+           QRegion(0, height - 20, 60, 20) - QRegion(width - 30, 70, 40, 9);
+}
 
 class OperationsTest : public ::testing::TestWithParam<OperationsCase> {};
 
@@ -124,7 +140,7 @@ TEST_P(OperationsTest, WrittenPixelsAreThePaintedOnes) {
     const OperationsCase& c = GetParam();
     constexpr int kWidth = 160;
     constexpr int kHeight = 120;
-    test::RasterPair pair(kWidth, kHeight, c.format, c.clip);
+    test::RasterPair pair(kWidth, kHeight, c.format, c.clip, c.systemClip);
     for (unsigned seed = 1; seed <= 200; ++seed) {
         pair.Paint([&](Canvas& canvas) {
             std::mt19937 random(seed);
@@ -136,11 +152,16 @@ TEST_P(OperationsTest, WrittenPixelsAreThePaintedOnes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Surfaces, OperationsTest,
-    ::testing::Values(OperationsCase{"Rgb32", QImage::Format_RGB32, {}},
-                      OperationsCase{
-                          "Argb32Premultiplied", QImage::Format_ARGB32_Premultiplied, {}},
-                      OperationsCase{"Argb32", QImage::Format_ARGB32, {}},
-                      OperationsCase{"RectangularClip", QImage::Format_RGB32, {13, 7, 101, 90}}),
+    ::testing::Values(
+        OperationsCase{"Rgb32", QImage::Format_RGB32, {}, {}},
+        OperationsCase{"Argb32Premultiplied", QImage::Format_ARGB32_Premultiplied, {}, {}},
+        OperationsCase{"Argb32", QImage::Format_ARGB32, {}, {}},
+        OperationsCase{"RectangularClip", QImage::Format_RGB32, {13, 7, 101, 90}, {}},
+        OperationsCase{"SystemClipRegion", QImage::Format_RGB32, {}, AroundControls(160, 120)},
+        OperationsCase{"SystemClipAndRectangle",
+                       QImage::Format_ARGB32_Premultiplied,
+                       {13, 7, 101, 90},
+                       AroundControls(160, 120)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,17 +4,23 @@
 #include "plot/raster_fill.h"
 #include "tests/plot/picture.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 namespace kvantolab::test {
 
-RasterPair::RasterPair(int width, int height, QImage::Format format, QRect clipRect)
-    : direct(width, height, format), general(width + 1, height + 1, format), clip(clipRect) {
+RasterPair::RasterPair(int width, int height, QImage::Format format, QRect clipRect,
+                       QRegion systemRegion)
+    : direct(width, height, format), general(width + 1, height + 1, format), clip(clipRect),
+      systemClip(std::move(systemRegion)) {
+    if (!systemClip.isEmpty())
+        direct.paintEngine()->setSystemClip(systemClip);
     direct.fill(Qt::white);
     general.fill(Qt::white);
 }
@@ -30,8 +36,10 @@ void RasterPair::Paint(const std::function<void(Canvas&)>& paint) {
     }
     {
         QPainter painter(&general);
-        const QRect area = clip.isValid() ? clip : direct.rect();
-        painter.setClipRegion(QRegion(area) + QRegion(direct.width(), direct.height(), 1, 1));
+        QRegion area(clip.isValid() ? clip : direct.rect());
+        if (!systemClip.isEmpty())
+            area &= systemClip;
+        painter.setClipRegion(area + QRegion(direct.width(), direct.height(), 1, 1));
         EXPECT_FALSE(RasterFill::Of(painter).has_value()) << "not painted by QPainter";
         QtCanvas canvas(painter, generalState, WindowFont());
         paint(canvas);

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <functional>
 #include <string>
@@ -16,8 +17,11 @@
 namespace kvantolab::test {
 
 struct RasterPair {
-    // Both start white; `clip`, when valid, limits the painting of both to that rectangle.
-    RasterPair(int width, int height, QImage::Format format, QRect clip = {});
+    // Both start white; `clip`, when valid, limits the painting of both to that rectangle, and
+    // `systemClip`, when not empty, to that region: as the system clip of the first image, as a
+    // window sets it for a widget, and as the painter's own clip on the second.
+    RasterPair(int width, int height, QImage::Format format, QRect clip = {},
+               QRegion systemClip = {});
 
     // Paints with a new canvas on each image, each with its own persistent CanvasState; fails
     // the test if the first image is not written directly or the second one is.
@@ -29,6 +33,7 @@ struct RasterPair {
     QImage direct;
     QImage general;
     QRect clip;
+    QRegion systemClip;
     CanvasState directState;
     CanvasState generalState;
 };
