@@ -60,9 +60,18 @@ std::optional<RasterFill> RasterFill::Of(QPainter& painter) {
     const std::ptrdiff_t stride = image->bytesPerLine() / static_cast<qsizetype>(sizeof(*bits));
     const QRect bounds = paintable->boundingRect();
     RasterFill fill(bits, stride, {bounds.left(), bounds.top(), bounds.right(), bounds.bottom()});
-    if (paintable->rectCount() > 1)
-        for (const QRect& part : *paintable)
-            fill.parts_.push_back({part.left(), part.top(), part.right(), part.bottom()});
+    if (paintable->rectCount() > 1) {
+        qint64 mainArea = -1;
+        for (const QRect& part : *paintable) {
+            const Part piece{part.left(), part.top(), part.right(), part.bottom()};
+            fill.parts_.push_back(piece);
+            const qint64 area = qint64{part.width()} * part.height();
+            if (area > mainArea) {
+                mainArea = area;
+                fill.main_ = piece;
+            }
+        }
+    }
     return fill;
 }
 
@@ -98,7 +107,7 @@ void RasterFill::Hatch(int left, int top, int right, int bottom, Rgb color) cons
     if (!Clip(left, top, right, bottom))
         return;
     const std::uint32_t pixel = PixelOf(color);
-    if (parts_.empty()) {
+    if (parts_.empty() || InMainPart(left, top, right, bottom)) {
         HatchBox(left, top, right, bottom, pixel);
         return;
     }

@@ -41,7 +41,7 @@ public:
     void Fill(int left, int top, int right, int bottom, Rgb color) const {
         if (!Clip(left, top, right, bottom))
             return;
-        if (parts_.empty())
+        if (parts_.empty() || InMainPart(left, top, right, bottom))
             FillBox(left, top, right, bottom, PixelOf(color));
         else
             FillParts(left, top, right, bottom, PixelOf(color));
@@ -71,6 +71,11 @@ private:
         right = std::min(right, clipRight_);
         bottom = std::min(bottom, clipBottom_);
         return left <= right && top <= bottom;
+    }
+    // Whether the box lies wholly in the clip's largest rectangle, as nearly every box does.
+    bool InMainPart(int left, int top, int right, int bottom) const {
+        return left >= main_.left && right <= main_.right && top >= main_.top &&
+               bottom <= main_.bottom;
     }
     // Calls `fill` with each piece of the box that lies in one rectangle of the clip.
     template <typename FillPiece>
@@ -112,6 +117,8 @@ private:
     // The rectangles of a clip of several, in the bands of a region: by rows from the top, and
     // from left to right within a band; empty when the clip is one rectangle.
     std::vector<Part> parts_;
+    // The largest of them.
+    Part main_{};
 };
 
 } // namespace kvantolab

@@ -73,7 +73,7 @@ check "full redraw, 4 kHz, 10 ms, all views, grids" bench_redraw \
 check "entry commit to repaint, start state" bench_window \
     "EntryCommit/start_state/f/manual_time" real_time 3000 us
 check "entry commit to repaint, all views, overdrive" bench_window \
-    "EntryCommit/all_views+overdrive/Uo/manual_time" real_time 3000 us
+    "EntryCommit/all_views+overdrive/Uo/manual_time" real_time 1000 us
 check "start-up to first paint" bench_startup \
     "StartUp/to_first_paint/iterations:1/repeats:20/manual_time" real_time 200 ms
 check "peak resident size after 10000 repaints" bench_startup \

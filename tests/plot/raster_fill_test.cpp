@@ -128,10 +128,12 @@ struct OperationsCase {
 };
 
 // A window's clip for a widget beneath others: the area without a few controls, one of them
-// reaching over the edge.
+// reaching over the edge. The largest rectangle (the top band) stops short of the region's
+// sides and of its bottom, so that boxes leave it on every side but the top.
 QRegion AroundControls(int width, int height) {
-    return QRegion(0, 0, width, height) - QRegion(20, 30, 40, 12) - QRegion(90, 30, 15, 50) -
-           QRegion(0, height - 20, 60, 20) - QRegion(width - 30, 70, 40, 9);
+    return QRegion(0, 0, width, height) - QRegion(0, 0, 6, 40) - QRegion(width - 10, 0, 10, 40) -
+           QRegion(20, 30, 40, 12) - QRegion(90, 30, 15, 50) - QRegion(0, height - 20, 60, 20) -
+           QRegion(width - 30, 70, 40, 9);
 }
 
 class OperationsTest : public ::testing::TestWithParam<OperationsCase> {};
