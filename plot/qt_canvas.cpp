@@ -51,6 +51,9 @@ void QtCanvas::Setup(const QFont& font) {
     // that they reach, each time through a clip of just that rectangle. Only where the
     // painter's coordinates are the device's and no clip of the painter's own is set; elsewhere
     // nothing changes.
+    raster_ = RasterFill::Of(painter_);
+    if (raster_)
+        return;
     const QPaintEngine* engine = painter_.paintEngine();
     if (engine != nullptr && engine->type() == QPaintEngine::Raster && !painter_.hasClipping() &&
         painter_.deviceTransform().type() == QTransform::TxNone) {
@@ -58,7 +61,6 @@ void QtCanvas::Setup(const QFont& font) {
         if (clip.rectCount() > 1)
             surfaceClip_ = clip;
     }
-    raster_ = RasterFill::Of(painter_);
 }
 
 void QtCanvas::PaintWideEnd() {

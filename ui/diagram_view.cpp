@@ -29,10 +29,6 @@ void TDiagramView::paintEvent(QPaintEvent*) {
     // through the region that the controls above leave free, and the canvas writes the pixels
     // of its lines and boxes there itself.
     QPainter painter(this);
-    PaintPicture(painter, model);
-}
-
-void TDiagramView::PaintPicture(QPainter& painter, const TSignalModel& model) {
     // Below the diagram the client area is white, as the window's own background.
     if (height() > kDiagramHeight)
         painter.fillRect(0, kDiagramHeight, width(), height() - kDiagramHeight, Qt::white);

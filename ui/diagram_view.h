@@ -32,8 +32,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PaintPicture(QPainter& painter, const TSignalModel& model);
-
     const TSignalModel& model_;
     OptionsSource options_;
     // Laid-out texts and brushes, kept so that a paint allocates nothing; no pixels.
