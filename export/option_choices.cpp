@@ -1,8 +1,6 @@
 #include "export/option_choices.h"
 
 #include "model/admissible_values.h"
-#include "model/signal_model.h"
-#include "plot/views.h"
 
 #include <cmath>
 

@@ -45,6 +45,8 @@ PictureSize DiagramPictureSize(const DiagramOptions& options);
 // parameters (the base row is fixed at 535). Every picture is painted from a model recomputed
 // this way.
 void Recompute(TSignalModel& model);
+// A recomputed copy of `model`, which stays as it is.
+TSignalModel Recomputed(const TSignalModel& model);
 
 // Paints the diagram from a recomputed model: background, grids, overdrive marking, axes with
 // their texts, the t max line and the selected views; with captions also the figure strip.

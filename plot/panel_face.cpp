@@ -1,5 +1,8 @@
 #include "plot/panel_face.h"
 
+#include "plot/colours.h"
+#include "plot/qt_colour.h"
+
 #include <QPainter>
 #include <QRect>
 
@@ -7,8 +10,8 @@ namespace kvantolab {
 
 namespace {
 
-const QColor kHighlight(255, 255, 255);
-const QColor kShadow(128, 128, 128);
+const QColor kHighlight = ToQColor(kWhite);
+const QColor kShadow = ToQColor(kGrey);
 
 // Draws `width` rings of a bevel inside `rect`: light on the top and left, dark on the bottom
 // and right for a raised bevel, the other way round for a lowered one. Returns what is inside.

@@ -44,8 +44,8 @@ void QtCanvas::Setup(const QFont& font) {
     if (painter_.font() != font)
         painter_.setFont(font);
     // On the window the surface is clipped to the client area without the child controls: a
-    // region of several rectangles. Where the pixels are not written directly (a window of
-    // several device pixels per pixel, a grab into a pixmap), QPainter's raster engine fills
+    // region of several rectangles. Where the pixels are not written directly (a grab into a
+    // pixmap, a backing store of another format), QPainter's raster engine fills
     // through such a clip a row at a time against the region's spans, about twice as slowly as
     // through a rectangle, so the pending pixels are filled once per rectangle of the region
     // that they reach, each time through a clip of just that rectangle. Only where the
@@ -171,10 +171,8 @@ void QtCanvas::FillInterior(const QRect& area) {
             raster_->Hatch(area.left(), area.top(), area.right(), area.bottom(), state_.brushColor);
         return;
     }
-    if (state_.brushStyle == BrushStyle::Solid)
-        painter_.fillRect(area, cache_.Brush(state_.brushColor, BrushStyle::Solid));
-    else if (state_.brushStyle == BrushStyle::DiagCross)
-        painter_.fillRect(area, cache_.Brush(state_.brushColor, BrushStyle::DiagCross));
+    if (state_.brushStyle != BrushStyle::Clear)
+        painter_.fillRect(area, cache_.Brush(state_.brushColor, state_.brushStyle));
 }
 
 void QtCanvas::MoveTo(int x, int y) {

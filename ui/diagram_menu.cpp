@@ -36,9 +36,7 @@ TDiagramMenu::TDiagramMenu(QWidget* area, const TSignalModel& model, OptionsSour
 TDiagramMenu::~TDiagramMenu() = default;
 
 TSignalModel TDiagramMenu::Picture() const {
-    TSignalModel model = model_;
-    Recompute(model);
-    return model;
+    return Recomputed(model_);
 }
 
 void TDiagramMenu::CopyDiagram() {

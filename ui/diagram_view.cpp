@@ -23,8 +23,7 @@ void TDiagramView::Refresh() {
 }
 
 void TDiagramView::paintEvent(QPaintEvent*) {
-    TSignalModel model = model_;
-    Recompute(model);
+    const TSignalModel model = Recomputed(model_);
     // On a window of one pixel per pixel the painter paints into the window's backing store
     // through the region that the controls above leave free, and the canvas writes the pixels
     // of its lines and boxes there itself.
