@@ -50,8 +50,8 @@ void Recompute(TSignalModel& model) {
 
 void PaintDiagram(Canvas& canvas, const TSignalModel& model, const DiagramOptions& options) {
     PaintBackground(canvas);
-    // DrawLevelGrid checks the resolution itself as well.
-    if (options.grids.levelGrid && HasLevelGrid(model.Nbit))
+    // DrawLevelGrid itself leaves out the grid above 6 bits.
+    if (options.grids.levelGrid)
         DrawLevelGrid(canvas, model);
     if (options.grids.sampleGrid)
         DrawSampleGrid(canvas, model);

@@ -23,8 +23,8 @@ namespace kvantolab {
 
 // What QtCanvas keeps from one redraw to the next so that a redraw neither allocates nor lays
 // out text again: the brushes made so far, the buffer of pending line pixels and the laid-out
-// texts. The window owns one next to its CanvasState and hands both to every
-// QtCanvas; a cache serves one font at a time and starts over when the font changes.
+// texts. The diagram view owns one and hands it to every QtCanvas it paints with; a cache
+// serves one font at a time and starts over when the font changes.
 class QtCanvasCache {
 public:
     QtCanvasCache();
@@ -56,9 +56,9 @@ private:
     int textRowOffset_ = 0; // from the top of the text cell to where QPainter places the text
 };
 
-// The canvas on a QPainter. Pen, brush and position live in the CanvasState that the window
-// owns, so they carry over from one redraw to the next as on the window's own surface; the
-// painter only sees them when something is painted.
+// The canvas on a QPainter. Pen, brush and position live in the CanvasState its caller owns
+// (RenderDiagram starts every picture with a fresh one); the painter only sees them when
+// something is painted.
 //
 // Painting is aliased. Lines are rasterised here, not by QPainter: QPainter paints a 1-pixel
 // line between integer points as the half-open range from the smaller to the larger coordinate,
