@@ -1,9 +1,9 @@
 // The export of the heaviest picture (all six views, 4 kHz over 10 ms, 24 bits, overdriven):
 // its stages in one process, and whole runs of kvantolab-export as separate processes, from
 // the spawn to the end of the process, start-up and file writing included.
-#include "export/csv_table.h"
-#include "export/png_picture.h"
-#include "export/svg_picture.h"
+#include "figures/csv_table.h"
+#include "figures/png_picture.h"
+#include "figures/svg_picture.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "plot/views.h"

@@ -5,10 +5,10 @@
 #include "model/admissible_values.h"
 #include "model/signal_model.h"
 #include "plot/diagram.h"
-#include "plot/qt_canvas.h"
-#include "plot/render.h"
+#include "plot/qt/qt_canvas.h"
+#include "plot/qt/render.h"
+#include "plot/qt/window_font.h"
 #include "plot/views.h"
-#include "plot/window_font.h"
 
 #include <QFont>
 #include <QGuiApplication>

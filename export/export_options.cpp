@@ -1,6 +1,6 @@
 #include "export/export_options.h"
 
-#include "export/option_choices.h"
+#include "figures/option_choices.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/entry_check.h"

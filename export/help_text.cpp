@@ -1,8 +1,8 @@
 #include "export/help_text.h"
 
-#include "export/csv_table.h"
 #include "export/export_options.h"
-#include "export/option_choices.h"
+#include "figures/csv_table.h"
+#include "figures/option_choices.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/entry_check.h"

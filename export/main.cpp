@@ -1,10 +1,10 @@
 // kvantolab-export: the diagram and its numbers for worksheets, without a window.
-#include "export/csv_table.h"
 #include "export/export_options.h"
 #include "export/help_text.h"
 #include "export/output_file.h"
-#include "export/png_picture.h"
-#include "export/svg_picture.h"
+#include "figures/csv_table.h"
+#include "figures/png_picture.h"
+#include "figures/svg_picture.h"
 
 #include <QGuiApplication>
 

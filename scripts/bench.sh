@@ -24,7 +24,7 @@ results="$build/results"
 
 echo "== build (Release)"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKVANTOLAB_BUILD_BENCH=ON \
-    -DKVANTOLAB_BUILD_TESTS=OFF >/dev/null
+    -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 mkdir -p "$results"
 

@@ -58,7 +58,7 @@ command -v clang++ >/dev/null || {
 build=build/fuzz
 echo "== build ($build)"
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DKVANTOLAB_BUILD_FUZZ=ON \
-    -DKVANTOLAB_BUILD_UI=OFF -DKVANTOLAB_BUILD_TESTS=OFF -DKVANTOLAB_BUILD_BENCH=OFF >/dev/null
+    -DKVANTOLAB_WITH_QT=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 
 binary() { echo "$build/fuzz/$1"; }

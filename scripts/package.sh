@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --run-only
 echo "Building the Release version (the first time takes one to three minutes) ..." >&2
-cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DKVANTOLAB_BUILD_TESTS=OFF \
+cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DKVANTOLAB_BUILD_BENCH=OFF >build/package.log 2>&1 || { cat build/package.log >&2; exit 1; }
 cmake --build build/package -j"$(nproc)" >>build/package.log 2>&1 ||
     { cat build/package.log >&2; exit 1; }

@@ -11,7 +11,7 @@ bash scripts/install-deps.sh --run-only
 echo "KVANTOLAB: building, the first time takes one to three minutes ..."
 mkdir -p build
 log=build/run.log
-if ! cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKVANTOLAB_BUILD_TESTS=OFF \
+if ! cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DKVANTOLAB_BUILD_BENCH=OFF >"$log" 2>&1; then
     cat "$log" >&2
     echo "KVANTOLAB: configuring the build failed (see above)." >&2

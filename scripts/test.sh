@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
 # Builds KVANTOLAB and runs every check: formatting, the whole test suite with warnings as
 # errors, static analysis, the desktop integration and the Debian package, the test suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and a replay of the fuzzing corpora.
+# under AddressSanitizer and UndefinedBehaviorSanitizer. The fuzzing corpora are replayed by ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-sources() { git ls-files 'model/*.cpp' 'plot/*.cpp' 'ui/*.cpp' 'ui/widgets/*.cpp' 'export/*.cpp'; }
+sources() { git ls-files 'model/*.cpp' 'plot/*.cpp' 'figures/*.cpp' 'ui/*.cpp' 'export/*.cpp'; }
 
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+echo "== the standard-C++ core alone: model and plot without Qt"
+cmake -S . -B build/core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVANTOLAB_WITH_QT=OFF \
+    -DKVANTOLAB_WERROR=ON >/dev/null
+cmake --build build/core -j"$jobs"
+if grep -qi 'qt6\|/qt' build/core/compile_commands.json; then
+    echo "the core build has a Qt directory on an include path" >&2
+    exit 1
+fi
+ctest --test-dir build/core --output-on-failure -j"$jobs"
 
 echo "== build and tests"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVANTOLAB_WERROR=ON \
@@ -22,7 +32,7 @@ echo "== static analysis"
 # clang-tidy counts the warnings it suppresses in system headers; only its findings are shown.
 sources | xargs -P"$jobs" -n4 clang-tidy -p build/test --quiet 2> >(grep -v 'warnings generated' >&2)
 cppcheck --enable=warning,performance,portability --std=c++20 --language=c++ --inline-suppr \
-    --quiet --error-exitcode=1 -I . --suppress=missingIncludeSystem model plot ui export
+    --quiet --error-exitcode=1 -I . --suppress=missingIncludeSystem model plot figures ui export
 
 echo "== desktop integration and package"
 bash scripts/check-package.sh
@@ -30,12 +40,9 @@ bash scripts/check-desktop.sh build/test
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKVANTOLAB_SANITIZE=ON -DKVANTOLAB_WERROR=ON \
-    -DKVANTOLAB_BUILD_BENCH=OFF >/dev/null
+    >/dev/null
 cmake --build build/asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/asan --output-on-failure -j"$jobs"
-
-echo "== fuzzing corpora"
-bash scripts/fuzz.sh

@@ -1,6 +1,6 @@
 #include "ui/diagram_menu.h"
 
-#include "export/clipboard_data.h"
+#include "ui/clipboard_data.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

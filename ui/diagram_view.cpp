@@ -1,6 +1,6 @@
 #include "ui/diagram_view.h"
 
-#include "plot/render.h"
+#include "plot/qt/render.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "model/signal_model.h"
 #include "plot/diagram.h"
-#include "plot/qt_canvas.h"
+#include "plot/qt/qt_canvas.h"
 
 #include <QWidget>
 

@@ -2,9 +2,9 @@
 
 #include "model/converter.h"
 #include "plot/colours.h"
-#include "plot/qt_colour.h"
+#include "plot/qt/qt_colour.h"
+#include "plot/qt/window_font.h"
 #include "plot/views.h"
-#include "plot/window_font.h"
 #include "ui/accessible_names.h"
 #include "ui/diagram_menu.h"
 #include "ui/diagram_view.h"

@@ -1,8 +1,8 @@
 #include "ui/layout_builder.h"
 
 #include "model/admissible_values.h"
-#include "plot/panel_face.h"
-#include "plot/qt_colour.h"
+#include "plot/qt/panel_face.h"
+#include "plot/qt/qt_colour.h"
 #include "ui/form1.h"
 #include "ui/layout_table.h"
 #include "ui/legend_table.h"

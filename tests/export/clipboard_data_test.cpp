@@ -1,9 +1,9 @@
 // What the window puts on the clipboard: the picture as an image and as SVG, the tables as text.
-#include "export/clipboard_data.h"
-#include "export/csv_table.h"
+#include "figures/csv_table.h"
 #include "plot/views.h"
 #include "tests/export/parameter_set.h"
 #include "tests/export/svg_elements.h"
+#include "ui/clipboard_data.h"
 
 #include <QImage>
 

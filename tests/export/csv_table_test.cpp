@@ -1,5 +1,5 @@
 // The CSV tables: their layout, and every number read back to the model's own bits.
-#include "export/csv_table.h"
+#include "figures/csv_table.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "plot/diagram.h"

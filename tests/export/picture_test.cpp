@@ -1,12 +1,12 @@
 // The PNG picture in pixels: at scale 1 the plot's own diagram with the time panels over it,
 // at larger scales the same picture in blocks of device pixels with texts drawn anew.
-#include "export/png_picture.h"
+#include "figures/png_picture.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
-#include "plot/qt_canvas.h"
+#include "plot/qt/qt_canvas.h"
 #include "plot/views.h"
 #include "tests/export/parameter_set.h"
-#include "tests/plot/picture.h"
+#include "tests/plot/qt/picture.h"
 
 #include <QPainter>
 #include <QRect>

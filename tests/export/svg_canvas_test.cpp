@@ -1,5 +1,5 @@
 // The SVG canvas: the diagram as vector elements in the window's coordinates, read back as XML.
-#include "export/svg_canvas.h"
+#include "figures/svg_canvas.h"
 #include "model/converter.h"
 #include "plot/diagram.h"
 #include "plot/views.h"

@@ -1,8 +1,8 @@
 // The SVG picture with its panels and the figure strip, in the window's font.
-#include "export/svg_picture.h"
+#include "figures/svg_picture.h"
 #include "model/converter.h"
+#include "plot/qt/window_font.h"
 #include "plot/views.h"
-#include "plot/window_font.h"
 #include "tests/export/svg_elements.h"
 
 #include <QFontInfo>

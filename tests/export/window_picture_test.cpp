@@ -1,7 +1,7 @@
 // The exported picture at scale 1 against the window itself: the same parameters set through
 // the window's controls and through the export's options give the same pixels.
 #include "export/export_options.h"
-#include "export/png_picture.h"
+#include "figures/png_picture.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/diagram_view.h"
 #include "ui/widgets/radio_group.h"

@@ -2,8 +2,8 @@
 // nothing else of the window.
 #include "form_fixture.h"
 
-#include "export/clipboard_data.h"
-#include "export/csv_table.h"
+#include "figures/csv_table.h"
+#include "ui/clipboard_data.h"
 #include "ui/diagram_menu.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "form_fixture.h"
 
 #include "plot/canvas.h"
-#include "plot/qt_canvas.h"
+#include "plot/qt/qt_canvas.h"
 #include "ui/widgets/panel.h"
 
 #include <QCheckBox>

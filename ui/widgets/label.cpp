@@ -1,6 +1,6 @@
 #include "ui/widgets/label.h"
 
-#include "plot/window_font.h"
+#include "plot/qt/window_font.h"
 
 #include <QMouseEvent>
 #include <QPainter>

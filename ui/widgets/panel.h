@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/panel_face.h"
+#include "plot/qt/panel_face.h"
 
 #include <QColor>
 #include <QWidget>

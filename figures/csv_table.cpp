@@ -1,7 +1,7 @@
-#include "export/csv_table.h"
+#include "figures/csv_table.h"
 
-#include "export/exact_number.h"
-#include "export/option_choices.h"
+#include "figures/exact_number.h"
+#include "figures/option_choices.h"
 #include "model/compute_signals.h"
 
 #include <initializer_list>

@@ -1,8 +1,8 @@
-#include "export/clipboard_data.h"
+#include "ui/clipboard_data.h"
 
-#include "export/csv_table.h"
-#include "export/png_picture.h"
-#include "export/svg_picture.h"
+#include "figures/csv_table.h"
+#include "figures/png_picture.h"
+#include "figures/svg_picture.h"
 
 #include <QString>
 

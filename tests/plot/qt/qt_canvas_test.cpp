@@ -1,8 +1,8 @@
 // What the Qt canvas paints for each operation, pixel by pixel.
 
-#include "plot/qt_canvas.h"
-#include "plot/window_font.h"
-#include "tests/plot/picture.h"
+#include "plot/qt/qt_canvas.h"
+#include "plot/qt/window_font.h"
+#include "tests/plot/qt/picture.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "plot/raster_fill.h"
+#include "plot/qt/raster_fill.h"
 
 #include <QImage>
 #include <QPaintEngine>

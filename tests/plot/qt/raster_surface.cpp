@@ -1,8 +1,8 @@
-#include "tests/plot/raster_surface.h"
+#include "tests/plot/qt/raster_surface.h"
 
-#include "plot/qt_canvas.h"
-#include "plot/raster_fill.h"
-#include "tests/plot/picture.h"
+#include "plot/qt/qt_canvas.h"
+#include "plot/qt/raster_fill.h"
+#include "tests/plot/qt/picture.h"
 
 #include <QPaintEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "export/png_encoder.h"
+#include "figures/png_encoder.h"
 
 #include <array>
 #include <cstdint>

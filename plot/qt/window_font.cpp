@@ -1,4 +1,4 @@
-#include "plot/window_font.h"
+#include "plot/qt/window_font.h"
 
 #include <QByteArray>
 #include <QFontDatabase>

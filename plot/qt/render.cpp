@@ -1,9 +1,9 @@
-#include "plot/render.h"
+#include "plot/qt/render.h"
 
-#include "plot/panel_face.h"
-#include "plot/qt_canvas.h"
-#include "plot/qt_colour.h"
-#include "plot/window_font.h"
+#include "plot/qt/panel_face.h"
+#include "plot/qt/qt_canvas.h"
+#include "plot/qt/qt_colour.h"
+#include "plot/qt/window_font.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "plot/qt_canvas.h"
+#include "plot/qt/qt_canvas.h"
 
-#include "plot/qt_colour.h"
-#include "plot/window_font.h"
+#include "plot/qt/qt_colour.h"
+#include "plot/qt/window_font.h"
 
 #include <QColor>
 #include <QFontMetrics>

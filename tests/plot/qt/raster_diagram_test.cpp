@@ -6,7 +6,7 @@
 #include "model/entry_check.h"
 #include "plot/diagram.h"
 #include "plot/views.h"
-#include "tests/plot/raster_surface.h"
+#include "tests/plot/qt/raster_surface.h"
 
 #include <gtest/gtest.h>
 

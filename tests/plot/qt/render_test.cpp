@@ -4,10 +4,10 @@
 
 #include "model/admissible_values.h"
 #include "plot/diagram.h"
-#include "plot/qt_canvas.h"
-#include "plot/render.h"
+#include "plot/qt/qt_canvas.h"
+#include "plot/qt/render.h"
 #include "plot/views.h"
-#include "tests/plot/picture.h"
+#include "tests/plot/qt/picture.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "export/svg_picture.h"
+#include "figures/svg_picture.h"
 
-#include "export/svg_canvas.h"
+#include "figures/svg_canvas.h"
 #include "plot/colours.h"
-#include "plot/window_font.h"
+#include "plot/qt/window_font.h"
 
 #include <QFont>
 #include <QFontInfo>

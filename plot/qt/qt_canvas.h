@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plot/canvas.h"
-#include "plot/raster_fill.h"
+#include "plot/qt/raster_fill.h"
 
 #include <QBrush>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "export/option_choices.h"
+#include "figures/option_choices.h"
 
 #include "model/admissible_values.h"
 

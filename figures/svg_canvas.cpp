@@ -1,4 +1,4 @@
-#include "export/svg_canvas.h"
+#include "figures/svg_canvas.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Which painters get their pixels written by the canvas itself, and that every canvas operation
 // then gives the pixels QPainter paints.
 
-#include "plot/raster_fill.h"
-#include "tests/plot/raster_surface.h"
+#include "plot/qt/raster_fill.h"
+#include "tests/plot/qt/raster_surface.h"
 
 #include <QPaintEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "export/exact_number.h"
+#include "figures/exact_number.h"
 
 #include <charconv>
 

@@ -1,5 +1,5 @@
-#include "plot/window_font.h"
-#include "tests/plot/picture.h"
+#include "plot/qt/window_font.h"
+#include "tests/plot/qt/picture.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>

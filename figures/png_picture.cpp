@@ -1,7 +1,7 @@
-#include "export/png_picture.h"
+#include "figures/png_picture.h"
 
-#include "export/png_encoder.h"
-#include "plot/render.h"
+#include "figures/png_encoder.h"
+#include "plot/qt/render.h"
 
 #include <QPainter>
 

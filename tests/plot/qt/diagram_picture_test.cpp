@@ -5,10 +5,10 @@
 #include "model/converter.h"
 #include "plot/diagram.h"
 #include "plot/mappings.h"
-#include "plot/qt_canvas.h"
+#include "plot/qt/qt_canvas.h"
 #include "plot/stages.h"
 #include "plot/views.h"
-#include "tests/plot/picture.h"
+#include "tests/plot/qt/picture.h"
 
 #include <QPainter>
 

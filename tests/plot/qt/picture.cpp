@@ -1,6 +1,6 @@
-#include "tests/plot/picture.h"
+#include "tests/plot/qt/picture.h"
 
-#include "plot/window_font.h"
+#include "plot/qt/window_font.h"
 
 #include <QColor>
 

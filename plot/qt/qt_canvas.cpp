@@ -1,4 +1,4 @@
-#include "plot/qt_canvas.h"
+#include "plot/qt/qt_canvas.h"
 
 #include "plot/ellipse_spans.h"
 #include "plot/line_runs.h"

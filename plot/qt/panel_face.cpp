@@ -1,7 +1,7 @@
-#include "plot/panel_face.h"
+#include "plot/qt/panel_face.h"
 
 #include "plot/colours.h"
-#include "plot/qt_colour.h"
+#include "plot/qt/qt_colour.h"
 
 #include <QPainter>
 #include <QRect>
