@@ -27,10 +27,8 @@ public:
     // The whole document, with everything drawn so far.
     std::string Document();
 
-    // A panel of the window over the picture: filled, with a raised 1-pixel bevel (light on the
-    // top and left, dark on the bottom and right) and the caption centred, where the viewer's
-    // font puts the middle. The pen and brush are left alone.
-    void Panel(int x, int y, int width, int height, Rgb fill, std::string_view caption);
+    // The caption is centred where the viewer's font puts the middle.
+    void Panel(int x, int y, int width, int height, Rgb fill, std::string_view caption) override;
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;

@@ -42,6 +42,10 @@ public:
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
     // The text with the top-left corner of its 13-row cell at (x, y), background left alone.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
+    // A panel of the window over the picture, at (x, y) and `width` x `height` pixels: filled,
+    // with a raised 1-pixel bevel (white on the top and left, grey on the bottom and right) and
+    // its caption centred in the window-text colour. Pen, brush and position stay as they are.
+    virtual void Panel(int x, int y, int width, int height, Rgb fill, std::string_view caption) = 0;
 
     virtual void SetPenColor(Rgb color) = 0;
     virtual void SetPenWidth(int width) = 0;

@@ -30,6 +30,15 @@ void PaintFigureStrip(Canvas& canvas, const TSignalModel& model, std::uint8_t se
     canvas.TextOut(500, row, texts.sn3Caption);
 }
 
+// The t min / t max panels where the window has P_tmin and P_tmax, with their captions.
+void PaintTimePanels(Canvas& canvas, const TSignalModel& model, std::uint8_t selection) {
+    const DiagramControls texts = DiagramControlsFor(model, selection);
+    canvas.Panel(kTminPanelPos.x, kTminPanelPos.y, kTimePanelWidth, kTimePanelHeight, kSkyBlue,
+                 texts.tminCaption);
+    canvas.Panel(kTmaxPanelPos.x, kTmaxPanelPos.y, kTimePanelWidth, kTimePanelHeight, kSkyBlue,
+                 texts.tmaxCaption);
+}
+
 } // namespace
 
 PictureSize DiagramPictureSize(const DiagramOptions& options) {
@@ -61,6 +70,8 @@ void PaintDiagram(Canvas& canvas, const TSignalModel& model, const DiagramOption
     DrawViews(canvas, model, options.selection, zeroY);
     if (ShowsFigureStrip(options))
         PaintFigureStrip(canvas, model, options.selection);
+    if (options.captions)
+        PaintTimePanels(canvas, model, options.selection);
 }
 
 } // namespace kvantolab

@@ -49,8 +49,8 @@ void Recompute(TSignalModel& model);
 TSignalModel Recomputed(const TSignalModel& model);
 
 // Paints the diagram from a recomputed model: background, grids, overdrive marking, axes with
-// their texts, the t max line and the selected views; with captions also the figure strip.
-// The caption panels need the window's panel face and are painted by RenderDiagram.
+// their texts, the t max line and the selected views; with captions also the figure strip and
+// the t min / t max panels. Every output paints its picture through this one routine.
 void PaintDiagram(Canvas& canvas, const TSignalModel& model, const DiagramOptions& options);
 
 // What a redraw shows in the window's controls besides the diagram.

@@ -222,5 +222,31 @@ TEST_F(DiagramCallsTest, ErrorTracesStartWithOnePixelSegmentFromTheZeroRow) {
     }
 }
 
+// A captioned picture ends with the two time panels where the window has P_tmin and P_tmax,
+// over everything else; without captions there are none.
+TEST_F(DiagramCallsTest, CaptionedPictureEndsWithTheTimePanels) {
+    model.Tmax = 0.01L;
+    Recompute(model);
+    for (const bool captions : {false, true}) {
+        RecordingCanvas canvas(state);
+        PaintDiagram(canvas, model, {kShowErrorStaircase, kBothGrids, captions});
+        const auto panels = std::count_if(canvas.calls.begin(), canvas.calls.end(),
+                                          [](const Call& c) { return c.op == Op::Panel; });
+        ASSERT_EQ(panels, captions ? 2 : 0);
+        if (!captions)
+            continue;
+        const Call& tmin = canvas.calls[canvas.calls.size() - 2];
+        const Call& tmax = canvas.calls.back();
+        EXPECT_EQ(tmin.op, Op::Panel);
+        EXPECT_EQ(tmin.text, "t min = 0.000 ms");
+        EXPECT_EQ(tmax.text, "t max = 10.000 ms");
+        EXPECT_EQ(tmin.fill, kSkyBlue);
+        EXPECT_EQ(std::vector<int>({tmin.x1, tmin.y1, tmin.x2, tmin.y2}),
+                  std::vector<int>({30, 543, 130, 561}));
+        EXPECT_EQ(std::vector<int>({tmax.x1, tmax.y1, tmax.x2, tmax.y2}),
+                  std::vector<int>({720, 543, 820, 561}));
+    }
+}
+
 } // namespace
 } // namespace kvantolab

@@ -12,12 +12,13 @@ namespace kvantolab::test {
 // when a painting call was made. Keeps its state in a CanvasState like the window's canvas.
 class RecordingCanvas final : public Canvas {
 public:
-    enum class Op { MoveTo, LineTo, Rectangle, Ellipse, TextOut };
+    enum class Op { MoveTo, LineTo, Rectangle, Ellipse, TextOut, Panel };
     struct Call {
         Op op;
         int x1, y1, x2,
-            y2; // MoveTo/LineTo/TextOut use x1, y1; LineTo also gets its start in x2, y2
-        std::string text;
+            y2;            // MoveTo/LineTo/TextOut use x1, y1; LineTo also gets its start in x2, y2
+        std::string text;  // of TextOut and Panel
+        Rgb fill{};        // of Panel
         CanvasState state; // at the time of the call, before it moves the position
     };
 
@@ -39,6 +40,12 @@ public:
         Record(Op::TextOut, x, y, 0, 0);
         calls.back().text = std::string(text);
     }
+    // A panel as the rectangle it covers.
+    void Panel(int x, int y, int width, int height, Rgb fill, std::string_view caption) override {
+        Record(Op::Panel, x, y, x + width, y + height);
+        calls.back().text = std::string(caption);
+        calls.back().fill = fill;
+    }
     void SetPenColor(Rgb color) override { state_.penColor = color; }
     void SetPenWidth(int width) override { state_.penWidth = width; }
     void SetPenStyle(PenStyle style) override { state_.penStyle = style; }
@@ -49,7 +56,7 @@ public:
 
 private:
     void Record(Op op, int x1, int y1, int x2, int y2) {
-        calls.push_back({op, x1, y1, x2, y2, {}, state_});
+        calls.push_back({op, x1, y1, x2, y2, {}, {}, state_});
     }
 
     CanvasState& state_;

@@ -1,5 +1,6 @@
 // The whole diagram for a few hundred seeded random parameter sets, written directly into the
-// image by the canvas and painted by QPainter, pixel for pixel the same.
+// image by the Qt canvas, painted by QPainter and painted by the standard-C++ pixel canvas,
+// texts, figure strip and time panels included: pixel for pixel the same.
 
 #include "model/admissible_values.h"
 #include "model/converter.h"
@@ -79,27 +80,29 @@ TEST(RasterDiagramTest, WrittenDiagramsAreThePaintedOnes) {
     // The diagram's image in the window's format, the other format of a window surface and a
     // rectangular clip such as a paint event's, each with its canvas state carried from one
     // set to the next as in the window.
-    test::RasterPair rgb32(820, 595, QImage::Format_RGB32);
-    test::RasterPair premultiplied(820, 595, QImage::Format_ARGB32_Premultiplied);
-    test::RasterPair clipped(820, 595, QImage::Format_RGB32, QRect(45, 20, 700, 540));
+    // Every third picture is captioned: as high as a picture with the figure strip.
+    const int height = DiagramPictureSize({kAllViews, {}, true}).height;
+    test::RasterPair rgb32(820, height, QImage::Format_RGB32);
+    test::RasterPair premultiplied(820, height, QImage::Format_ARGB32_Premultiplied);
+    test::RasterPair clipped(820, height, QImage::Format_RGB32, QRect(45, 20, 700, 540));
     int overdriven = 0;
     for (int index = 0; index < kSets; ++index) {
         const ParameterSet set = RandomSet(index);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         test::RasterPair& other = index % 2 == 0 ? premultiplied : clipped;
+        const TSignalModel model = Recomputed(set.model);
+        overdriven += model.Overdriven ? 1 : 0;
         for (test::RasterPair* pair : {&rgb32, &other}) {
             pair->Paint([&](Canvas& canvas) {
-                TSignalModel model = set.model;
-                Recompute(model);
-                PaintDiagram(canvas, model, {model.Selection, set.grids, false});
-                overdriven += model.Overdriven && pair == &rgb32 ? 1 : 0;
+                PaintDiagram(canvas, model, {model.Selection, set.grids, index % 3 == 0});
             });
-            ASSERT_EQ(pair->Difference(), "") << Describe(index, set.model, set.grids);
+            ASSERT_EQ(pair->Difference(index % 3 == 0), "")
+                << Describe(index, set.model, set.grids);
         }
     }
-    // Both paths ran on each set; the sets include overdriven signals and signals in range.
-    EXPECT_GT(overdriven, 2 * kSets / 10);
-    EXPECT_LT(overdriven, 2 * kSets * 9 / 10);
+    // The sets include overdriven signals and signals in range.
+    EXPECT_GT(overdriven, kSets / 10);
+    EXPECT_LT(overdriven, kSets * 9 / 10);
 }
 
 } // namespace

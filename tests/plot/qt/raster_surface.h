@@ -1,11 +1,13 @@
 #pragma once
 
-// Two ways of painting the same picture for the tests that compare the canvas's direct pixel
-// writes with QPainter: an image the canvas writes into itself, and an image one pixel wider and
+// Three ways of painting the same picture for the tests that compare the canvases' own pixel
+// writes with QPainter: an image the Qt canvas writes into itself, an image one pixel wider and
 // higher whose clip region (the same area plus its far corner pixel) is not a rectangle, so that
-// everything goes through QPainter.
+// everything goes through QPainter, and an image painted by the standard-C++ pixel canvas alone,
+// texts included, with the inks of the window font.
 
 #include "plot/canvas.h"
+#include "plot/qt/qt_glyph_source.h"
 
 #include <QImage>
 #include <QRect>
@@ -27,15 +29,20 @@ struct RasterPair {
     // the test if the first image is not written directly or the second one is.
     void Paint(const std::function<void(Canvas&)>& paint);
 
-    // Empty when both hold the same pixels in the picture's area, else where they first differ.
-    std::string Difference() const;
+    // Empty when all three hold the same pixels in the picture's area, else where they first
+    // differ. `panelsPainted`: the pixel canvas is not compared inside the t min / t max panels,
+    // whose captions QPainter blends through its own rounding tables.
+    std::string Difference(bool panelsPainted = false) const;
 
     QImage direct;
     QImage general;
+    QImage standalone;
     QRect clip;
     QRegion systemClip;
     CanvasState directState;
     CanvasState generalState;
+    CanvasState standaloneState;
+    QtGlyphSource glyphs;
 };
 
 } // namespace kvantolab::test

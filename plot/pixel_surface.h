@@ -1,14 +1,12 @@
 #pragma once
 
 #include "plot/colours.h"
+#include "plot/glyph_source.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
-
-class QPainter;
 
 namespace kvantolab {
 
@@ -18,24 +16,31 @@ constexpr bool OnHatchLine(int x, int y) {
     return ((x - y) & (kHatchSpacing - 1)) == 0 || ((x + y + 1) & (kHatchSpacing - 1)) == 0;
 }
 
-// The pixels of a 32-bit image that a painter paints on, for filling boxes without QPainter.
-// Only where writing the pixels gives what QPainter would paint: the raster engine paints into
-// an image of 32 bits a pixel (RGB32, ARGB32 or premultiplied ARGB32) at a device pixel ratio
-// of 1 (the painter's own image, or the backing store a widget's painter is redirected to),
-// with the device's own coordinates (no transform), a composition that lets an opaque colour
-// replace the pixel, full opacity, and at most a rectangular clip of the painter's own. The
-// system clip, which on a window leaves out the child controls above the painted widget, may
-// be any region. Everything painted is opaque, so one 32-bit value stands for a colour in all
-// three formats. Boxes are given by their first and last columns and rows, both included, in
-// device pixels; whatever lies outside the image and the clip is left out.
-//
-// QPainter paints at once, so the pixels written here and what the painter paints in between
-// (the texts) come out in the order they are painted. The painter's clip must not change while
-// a RasterFill is in use.
-class RasterFill {
+// A rectangle of pixels, both bounds included.
+struct PixelRect {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// An opaque colour as a 32-bit pixel: 0xffRRGGBB, which is also how QImage's 32-bit formats
+// (RGB32, ARGB32 and premultiplied ARGB32) hold it.
+constexpr std::uint32_t PixelOf(Rgb c) {
+    return 0xff000000U | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+// The pixels of a 32-bit image that boxes, hatches and texts are written into, through a clip.
+// Boxes are given by their first and last columns and rows, both included; whatever lies outside
+// the clip is left out. The clip is one rectangle, or a region of several (the window's surface
+// without the child controls above it), given as its rectangles in bands from top to bottom and
+// from left to right within a band.
+class PixelSurface {
 public:
-    // The image under `painter`, when its pixels may be written directly; nothing otherwise.
-    static std::optional<RasterFill> Of(QPainter& painter);
+    // `stride`: pixels from one row to the next. `parts`: the clip's rectangles when it has more
+    // than one, each inside `clip`; `clip` is then their bounding rectangle.
+    PixelSurface(std::uint32_t* bits, std::ptrdiff_t stride, PixelRect clip,
+                 std::vector<PixelRect> parts = {});
 
     // Every pixel of the box in `color`.
     void Fill(int left, int top, int right, int bottom, Rgb color) const {
@@ -49,27 +54,17 @@ public:
     // The diagonal cross hatch (OnHatchLine) in `color`; the pixels between its lines stay as
     // they are.
     void Hatch(int left, int top, int right, int bottom, Rgb color) const;
+    // Black ink placed at (x, y): each pixel keeps of its colour what the ink leaves uncovered,
+    // rounded as QPainter blends a text's coverage.
+    void Ink(int x, int y, const TextInk& ink) const;
 
 private:
-    // A rectangle of the clip, both bounds included.
-    struct Part {
-        int left;
-        int top;
-        int right;
-        int bottom;
-    };
-
-    RasterFill(std::uint32_t* bits, std::ptrdiff_t stride, Part clip);
-    // An opaque colour as QPainter stores it in every one of the three formats.
-    static std::uint32_t PixelOf(Rgb c) {
-        return 0xff000000U | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-    }
     // Cuts the box to the clip's bounding rectangle; false when nothing is left.
     bool Clip(int& left, int& top, int& right, int& bottom) const {
-        left = std::max(left, clipLeft_);
-        top = std::max(top, clipTop_);
-        right = std::min(right, clipRight_);
-        bottom = std::min(bottom, clipBottom_);
+        left = std::max(left, clip_.left);
+        top = std::max(top, clip_.top);
+        right = std::min(right, clip_.right);
+        bottom = std::min(bottom, clip_.bottom);
         return left <= right && top <= bottom;
     }
     // Whether the box lies wholly in the clip's largest rectangle, as nearly every box does.
@@ -104,21 +99,15 @@ private:
         }
     }
     void HatchBox(int left, int top, int right, int bottom, std::uint32_t pixel) const;
+    void InkBox(int x, int y, const TextInk& ink, PixelRect box) const;
     std::uint32_t* Row(int y) const { return bits_ + stride_ * y; }
     void FillRows(int left, int top, int right, int bottom, std::uint32_t pixel) const;
 
     std::uint32_t* bits_;
-    std::ptrdiff_t stride_; // pixels from one row to the next
-    // The clip within the image, or its bounding rectangle when it has several parts.
-    int clipLeft_;
-    int clipTop_;
-    int clipRight_;
-    int clipBottom_;
-    // The rectangles of a clip of several, in the bands of a region: by rows from the top, and
-    // from left to right within a band; empty when the clip is one rectangle.
-    std::vector<Part> parts_;
-    // The largest of them.
-    Part main_{};
+    std::ptrdiff_t stride_;
+    PixelRect clip_;
+    std::vector<PixelRect> parts_; // empty when the clip is one rectangle
+    PixelRect main_;               // the largest of the parts
 };
 
 } // namespace kvantolab

@@ -1,7 +1,7 @@
 // Which painters get their pixels written by the canvas itself, and that every canvas operation
 // then gives the pixels QPainter paints.
 
-#include "plot/qt/raster_fill.h"
+#include "plot/qt/painter_surface.h"
 #include "tests/plot/qt/raster_surface.h"
 
 #include <QPaintEngine>
@@ -34,7 +34,7 @@ TEST_P(SurfaceTest, DirectOnlyWhereThePixelsAreThePaintersOwn) {
     QPainter painter(&image);
     if (c.setUp)
         c.setUp(painter);
-    EXPECT_EQ(RasterFill::Of(painter).has_value(), c.direct);
+    EXPECT_EQ(PixelSurfaceOf(painter).has_value(), c.direct);
 }
 
 const auto kNothing = std::function<void(QPainter&)>();
