@@ -9,10 +9,12 @@ set(CPACK_PACKAGE_NAME kvantolab)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${KVANTOLAB_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program: what an A/D converter does to a sine")
+# The long description: Debian shows each line indented by one space, within 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "KVANTOLAB samples a sine every 100 us, limits it to the converter's range, quantises it\n\
-to 2^N levels and draws up to six views of the result with the step height, the\n\
-quantisation error, the effective values and S/N. One window, German user interface.")
+    "KVANTOLAB samples a sine every 100 us, limits it to the converter's range,\n\
+quantises it to 2^N levels and draws up to six views of the result with the\n\
+step height, the quantisation error, the effective values and S/N.\n\
+One window, German user interface.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -26,6 +26,10 @@ QColor BackgroundBehind(const QStyleOption& option, const QWidget* widget) {
     return option.palette.color(QPalette::Window);
 }
 
+// How far inside the edge of a list's face its focus frame lies: within the face's outline and
+// the light line below it, and clear of the text.
+constexpr int kListFrameInset = 2;
+
 void DrawFrame(QPainter& painter, const QRect& rect, const QColor& colour) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -64,8 +68,11 @@ void FocusFrameStyle::drawComplexControl(ComplexControl control, const QStyleOpt
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     if (control != CC_ComboBox || widget == nullptr || !(option->state & State_HasFocus))
         return;
-    const QRect field = subControlRect(CC_ComboBox, option, SC_ComboBoxEditField, widget);
-    DrawFrame(*painter, field, ContrastingFrameColour(BackgroundBehind(*option, widget)));
+    // Around the whole face, two pixels inside its edge: the item's text runs up to the ends of
+    // the text field, and a frame on the field's edge would touch its first or last glyph.
+    const QRect face =
+        option->rect.adjusted(kListFrameInset, kListFrameInset, -kListFrameInset, -kListFrameInset);
+    DrawFrame(*painter, face, ContrastingFrameColour(BackgroundBehind(*option, widget)));
 }
 
 void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption* option,

@@ -7,7 +7,8 @@ namespace kvantolab {
 // Draws the keyboard focus of entry fields, lists, check boxes, option buttons and the push
 // button as a one-pixel frame in black or white, whichever stands out more from what lies
 // behind it: the face of a button or list, or the coloured panel around an entry field, check
-// box or option button. Nothing is drawn for a control without the focus.
+// box or option button. A list's frame runs around its whole face (text and arrow), clear of
+// the text. Nothing is drawn for a control without the focus.
 class FocusFrameStyle : public QProxyStyle {
 public:
     explicit FocusFrameStyle(QStyle* base);
