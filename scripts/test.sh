@@ -7,7 +7,10 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-sources() { git ls-files 'model/*.cpp' 'plot/*.cpp' 'ui/*.cpp' 'ui/widgets/*.cpp' 'export/*.cpp'; }
+sources() {
+    git ls-files 'model/*.cpp' 'measure/*.cpp' 'plot/*.cpp' 'ui/*.cpp' 'ui/widgets/*.cpp' \
+        'export/*.cpp'
+}
 
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
@@ -22,7 +25,7 @@ echo "== static analysis"
 # clang-tidy counts the warnings it suppresses in system headers; only its findings are shown.
 sources | xargs -P"$jobs" -n4 clang-tidy -p build/test --quiet 2> >(grep -v 'warnings generated' >&2)
 cppcheck --enable=warning,performance,portability --std=c++20 --language=c++ --inline-suppr \
-    --quiet --error-exitcode=1 -I . --suppress=missingIncludeSystem model plot ui export
+    --quiet --error-exitcode=1 -I . --suppress=missingIncludeSystem model measure plot ui export
 
 echo "== desktop integration and package"
 bash scripts/check-package.sh
