@@ -45,6 +45,18 @@ std::vector<float> Finish(const std::vector<double>& samples, double gain, bool&
 
 } // namespace
 
+const std::vector<float>& ClipOf(const SoundClips& clips, SoundSource source) {
+    switch (source) {
+    case SoundSource::Signal:
+        return clips.signal;
+    case SoundSource::Quantised:
+        return clips.quantised;
+    case SoundSource::Error:
+        break;
+    }
+    return clips.error;
+}
+
 Real FadeGain(std::size_t j, std::size_t n) {
     const std::size_t fromEdge = std::min(j, n - 1 - j);
     if (fromEdge >= kFadeSamples)

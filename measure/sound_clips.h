@@ -24,6 +24,9 @@ struct SoundClips {
     bool clipped = false;         // some sample had to be limited to [-1, 1]
 };
 
+// The clip of one source.
+const std::vector<float>& ClipOf(const SoundClips& clips, SoundSource source);
+
 // The gain of the fade at output sample j of a clip of length n: 1/2 (1 - cos(pi (j + 1/2) /
 // 960)) over the first 960 samples, the mirror image over the last 960, 1 between.
 Real FadeGain(std::size_t j, std::size_t n);

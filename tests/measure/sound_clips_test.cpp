@@ -55,6 +55,9 @@ TEST(SoundClips, OnePointFiveSecondsAtFortyEightKilohertz) {
     EXPECT_EQ(r.clips.signal.size(), 72005u);
     EXPECT_EQ(r.clips.quantised.size(), 72005u);
     EXPECT_EQ(r.clips.error.size(), 72005u);
+    EXPECT_EQ(&ClipOf(r.clips, SoundSource::Signal), &r.clips.signal);
+    EXPECT_EQ(&ClipOf(r.clips, SoundSource::Quantised), &r.clips.quantised);
+    EXPECT_EQ(&ClipOf(r.clips, SoundSource::Error), &r.clips.error);
 }
 
 TEST(SoundClips, FullRangeSinePeaksAtMinusTwelveDecibels) {
