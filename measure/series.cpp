@@ -1,6 +1,8 @@
 #include "series.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace kvantolab::measure {
 
@@ -36,6 +38,8 @@ SeriesFigures Quantise(const TSignalModel& signal, const ConverterRange& range,
                        std::int64_t figureM, QuantisedSeries& series) {
     const std::size_t count = unlimited.size();
     const auto figureCount = static_cast<std::size_t>(figureM + 1);
+    if (figureM < 1 || figureCount > count || (!unitDither.empty() && unitDither.size() < count))
+        throw std::invalid_argument("QuantiseSeries: series, dither and M do not fit");
     Resize(series, count);
     const QuantisationRun figureRun =
         QuantisePart(range, unlimited, unitDither, 0, figureCount, series);
@@ -72,7 +76,8 @@ void QuantiseSeries(const TSignalModel& signal, const ConverterRange& range,
 SeriesFigures FiguresOfSeries(const TSignalModel& signal, const ConverterRange& range,
                               std::span<const Real> unlimited, std::span<const Real> unitDither,
                               std::int64_t figureM, QuantisedSeries& scratch) {
-    return Quantise(signal, range, unlimited.first(static_cast<std::size_t>(figureM + 1)),
+    const auto figureCount = static_cast<std::size_t>(figureM + 1);
+    return Quantise(signal, range, unlimited.first(std::min(figureCount, unlimited.size())),
                     unitDither, figureM, scratch);
 }
 

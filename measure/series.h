@@ -43,7 +43,7 @@ struct QuantisedSeries {
 // rule; unitDither (empty, or at least as long as the series) is added in units of dU before
 // rounding. The figures cover samples 0 ... figureM (figureM + 1 <= the series' length) and are
 // bit for bit those of the window's computation run with M = figureM. The buffers of result
-// are reused.
+// are reused. Throws std::invalid_argument when the lengths do not fit.
 void QuantiseSeries(const TSignalModel& signal, const ConverterRange& range,
                     std::span<const Real> unlimited, std::span<const Real> unitDither,
                     std::int64_t figureM, QuantisedSeries& result);

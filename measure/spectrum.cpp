@@ -64,6 +64,8 @@ const SpectralWindow& SpectrumAnalyser::WindowFor(Real frequency) const {
 
 void SpectrumAnalyser::Levels(std::span<const Real> series, const SpectralWindow& window,
                               Real fullScale, std::vector<Real>& levels) {
+    if (series.size() < kSpectrumLength || window.weights.size() != kSpectrumLength)
+        throw std::invalid_argument("SpectrumAnalyser: fewer than 10000 samples");
     for (int n = 0; n < kSpectrumLength; ++n)
         plan_->input[n] =
             series[static_cast<std::size_t>(n)] * window.weights[static_cast<std::size_t>(n)];

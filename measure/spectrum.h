@@ -43,7 +43,7 @@ public:
     const SpectralWindow& WindowFor(Real frequency) const;
 
     // The levels of bins 0 ... 5000 of the first 10000 samples of series (at least that long),
-    // in dB re A_FS, into levels.
+    // in dB re A_FS, into levels. Throws std::invalid_argument for a shorter series.
     void Levels(std::span<const Real> series, const SpectralWindow& window, Real fullScale,
                 std::vector<Real>& levels);
 

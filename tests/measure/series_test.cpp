@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace kvantolab::measure {
@@ -147,6 +148,19 @@ TEST(SeriesFigures, NoErrorGivesInfiniteSignalToNoise) {
     EXPECT_EQ(series.figures.snDb, std::numeric_limits<Real>::infinity());
     EXPECT_TRUE(series.figures.overdriven);
     EXPECT_GT(series.figures.totalEff, 9.8L);
+}
+
+TEST(SeriesFigures, LengthsThatDoNotFitAreRefused) {
+    const TSignalModel window = WindowModel(0, 10, 200, 0, 12, true, 4);
+    const std::vector<Real> unlimited = UnlimitedSeries(window, 100);
+    const std::vector<Real> shortDither(50, 0);
+    QuantisedSeries series;
+    EXPECT_THROW(QuantiseSeries(window, RangeOf(window), unlimited, {}, 101, series),
+                 std::invalid_argument);
+    EXPECT_THROW(QuantiseSeries(window, RangeOf(window), unlimited, shortDither, 100, series),
+                 std::invalid_argument);
+    EXPECT_THROW(FiguresOfSeries(window, RangeOf(window), unlimited, {}, 10000, series),
+                 std::invalid_argument);
 }
 
 } // namespace
