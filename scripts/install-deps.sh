@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev libmpfr-dev libgmp-dev
     clang-format clang-tidy cppcheck
+    # The measurement station: FFTs (long double) and band-limiting resampling.
+    libfftw3-dev libsoxr-dev pkg-config
     qt6-qpa-plugins qt6-translations-l10n
     # The desktop checks: validators, icon rendering, a virtual X display with xprop, AT-SPI
     # with its Python bindings on a private D-Bus session, the GTK platform theme, a German
@@ -19,7 +21,7 @@ packages=(
 )
 if [ "${1:-}" = "--run-only" ]; then
     packages=(build-essential cmake qt6-base-dev libgl-dev fonts-wine qt6-qpa-plugins
-              qt6-translations-l10n)
+              qt6-translations-l10n libfftw3-dev libsoxr-dev pkg-config)
 fi
 
 sudo=""

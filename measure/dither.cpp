@@ -1,0 +1,33 @@
+#include "dither.h"
+
+namespace kvantolab::measure {
+
+DitherGenerator::DitherGenerator(std::uint64_t seed) : state_(seed == 0 ? kDitherSeed : seed) {}
+
+std::uint64_t DitherGenerator::NextBits() {
+    state_ ^= state_ >> 12;
+    state_ ^= state_ << 25;
+    state_ ^= state_ >> 27;
+    return state_ * 0x2545F4914F6CDD1DULL;
+}
+
+Real DitherGenerator::NextCentred() {
+    constexpr Real kTwoToMinus53 = 1.0L / 9007199254740992.0L;
+    return static_cast<Real>(NextBits() >> 11) * kTwoToMinus53 - 0.5L;
+}
+
+std::vector<Real> UnitDither(DitherKind kind, std::int64_t count) {
+    std::vector<Real> dither;
+    if (kind == DitherKind::None || count <= 0)
+        return dither;
+    dither.resize(static_cast<std::size_t>(count));
+    DitherGenerator generator(kDitherSeed);
+    for (Real& value : dither) {
+        value = generator.NextCentred();
+        if (kind == DitherKind::Triangular)
+            value = value + generator.NextCentred();
+    }
+    return dither;
+}
+
+} // namespace kvantolab::measure

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace kvantolab::measure {
+
+inline constexpr int kOutputRate = 48000;
+
+// The samples of a series taken at 10 kHz brought to 48 kHz by libsoxr's band-limiting
+// resampler in its high quality (20 bits, linear phase, pass band to 91 % of 5 kHz), in one
+// call that includes the filter's run-out: round(4.8 n) samples, aligned with the input (no
+// delay). Throws std::runtime_error when libsoxr reports an error.
+std::vector<double> ResampleTo48k(std::span<const double> input);
+
+} // namespace kvantolab::measure
