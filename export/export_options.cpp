@@ -115,8 +115,8 @@ constexpr std::array<EntryOption, 5> kEntryOptions{{
     {"--umax", EntryField::Umax},
 }};
 
-constexpr std::array<std::string_view, 8> kValueOptions{"--tmax", "--bits",  "--levels", "--views",
-                                                        "--png",  "--scale", "--svg",    "--csv"};
+constexpr std::array<std::string_view, 9> kValueOptions{
+    "--tmax", "--bits", "--levels", "--views", "--png", "--scale", "--svg", "--csv", "--tabelle"};
 constexpr std::array<std::string_view, 5> kFlags{"--unipolar", "--no-level-grid",
                                                  "--no-sample-grid", "--help", "--version"};
 
@@ -182,6 +182,8 @@ bool Reader::Apply(std::string_view name, const std::string& value) {
         request_.svgPath = value;
     } else if (name == "--csv") {
         request_.csvPath = value;
+    } else if (name == "--tabelle") {
+        request_.spreadsheetPath = value;
     } else if (name == "--help") {
         request_.help = true;
     } else if (name == "--version") {
@@ -217,7 +219,8 @@ bool Reader::ApplyResolution(const std::string& value, bool levels) {
 bool Reader::Finish() {
     if (request_.help || request_.version)
         return true;
-    if (request_.pngPath.empty() && request_.svgPath.empty() && request_.csvPath.empty())
+    if (request_.pngPath.empty() && request_.svgPath.empty() && request_.csvPath.empty() &&
+        request_.spreadsheetPath.empty())
         return Refuse("Keine Ausgabe gewählt: bitte --png, --svg oder --csv angeben." +
                       std::string(kHelpHint));
     return true;

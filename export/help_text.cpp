@@ -3,6 +3,7 @@
 #include "export/export_options.h"
 #include "figures/csv_table.h"
 #include "figures/option_choices.h"
+#include "figures/spreadsheet_table.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/entry_check.h"
@@ -48,7 +49,8 @@ std::string HelpText() {
     const Resolution resolution = kResolutions[kDefaultResolutionItem];
 
     std::string help =
-        "Aufruf: kvantolab-export [Optionen] --png DATEI | --svg DATEI | --csv DATEI\n"
+        "Aufruf: kvantolab-export [Optionen] --png DATEI | --svg DATEI | --csv DATEI |\n"
+        "                                    --tabelle DATEI\n"
         "\n"
         "Zeichnet das Diagramm von KVANTOLAB ohne Fenster als Bild (PNG) oder Vektorgrafik\n"
         "(SVG) und schreibt die Zahlen dahinter als Tabelle (CSV); mehrere Ausgaben in einem\n"
@@ -91,6 +93,8 @@ std::string HelpText() {
     help += Line("--svg DATEI", "dasselbe Bild als Vektorgrafik zum Bearbeiten (Inkscape,");
     help += Line("", "LibreOffice), in denselben Koordinaten");
     help += Line("--csv DATEI", "die Zahlen als Tabelle; DATEI - schreibt auf die Standardausgabe");
+    help += Line("--tabelle DATEI", "dieselbe Tabelle für Excel und LibreOffice mit deutschen");
+    help += Line("", "Einstellungen: Semikolon, Dezimalkomma, 10 Stellen");
     help += Line("--help", "diese Hilfe");
     help += Line("--version", "die Versionsnummer");
     help += "\nDateien werden erst unter einem vorläufigen Namen daneben geschrieben und dann\n"
@@ -98,10 +102,12 @@ std::string HelpText() {
             "Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 fehlerhafter\n"
             "Aufruf (nichts geschrieben).\n\n";
     help += CsvLayoutDescription();
+    help += SpreadsheetFileDescription();
     help += "\nBeispiele:\n"
             "  kvantolab-export --views U,U3 --bits 3 --png arbeitsblatt.png\n"
             "  kvantolab-export --views all --f 0,5 --tmax 10 --svg diagramm.svg\n"
-            "  kvantolab-export --bits 8 --unipolar --csv werte.csv\n";
+            "  kvantolab-export --bits 8 --unipolar --csv werte.csv\n"
+            "  kvantolab-export --views U,U3 --tabelle werte.csv\n";
     return help;
 }
 

@@ -16,7 +16,8 @@ inline constexpr const char* kCsvMimeType = "text/csv";
 std::unique_ptr<QMimeData> DiagramMimeData(const TSignalModel& model, const DiagramOptions& options,
                                            int scale);
 
-// The CSV tables for the clipboard, as plain text and as text/csv.
+// The tables for the clipboard: as plain text in the spreadsheet form with tabs, so that a
+// paste fills the cells of a spreadsheet with German settings; as text/csv the exact CSV.
 std::unique_ptr<QMimeData> ValuesMimeData(const TSignalModel& model);
 
 } // namespace kvantolab

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/signal_model.h"
+
+#include <string>
+
+namespace kvantolab {
+
+// The tables of MakeTableRows, cell for cell, as a spreadsheet with German settings reads
+// them: reals by SpreadsheetNumberText (at most 10 significant digits, decimal comma), a text
+// cell in double quotes only where it holds the separator, a quote or a line end.
+
+// Tab-separated rows for the clipboard's plain text: a paste into a spreadsheet fills the
+// cells. UTF-8, '\n' line ends.
+std::string MakeTabSeparatedTables(const TSignalModel& model);
+
+// The spreadsheet file: semicolons between the cells, UTF-8 with a byte-order mark, '\n' line
+// ends, so that German Excel and LibreOffice open it in columns.
+std::string MakeSpreadsheetFile(const TSignalModel& model);
+
+// The spreadsheet file's form in German words, for the help text.
+std::string SpreadsheetFileDescription();
+
+} // namespace kvantolab
