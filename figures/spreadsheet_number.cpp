@@ -7,7 +7,7 @@
 
 namespace kvantolab {
 
-std::string SpreadsheetNumberText(Real value) {
+std::string SpreadsheetNumberText(Real value, char decimal) {
     if (!std::isfinite(value))
         return ExactNumberText(value);
     if (value == 0)
@@ -18,7 +18,7 @@ std::string SpreadsheetNumberText(Real value) {
     std::string number(text, result.ptr);
     for (char& c : number) {
         if (c == '.')
-            c = ',';
+            c = decimal;
         else if (c == 'e')
             c = 'E';
     }

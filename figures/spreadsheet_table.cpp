@@ -3,6 +3,7 @@
 #include "figures/spreadsheet_number.h"
 #include "figures/table_cells.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace kvantolab {
@@ -11,11 +12,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-void AppendText(std::string& out, const std::string& text, char separator) {
-    if (text.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string::npos) {
-        out += text;
-        return;
-    }
+// The text in double quotes, a quote in it doubled.
+void AppendQuoted(std::string& out, const std::string& text) {
     out += '"';
     for (const char c : text) {
         if (c == '"')
@@ -23,6 +21,13 @@ void AppendText(std::string& out, const std::string& text, char separator) {
         out += c;
     }
     out += '"';
+}
+
+void AppendText(std::string& out, const std::string& text, char separator) {
+    if (text.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string::npos)
+        out += text;
+    else
+        AppendQuoted(out, text);
 }
 
 void WriteSpreadsheetCell(std::string& out, const TableCell& cell, char separator) {
@@ -52,6 +57,31 @@ std::string MakeSpreadsheetFile(const TSignalModel& model) {
     std::string out(kByteOrderMark);
     out.reserve(std::size_t{64} * 1024);
     AppendRows(out, MakeTableRows(model), ';', WriteSpreadsheetCell);
+    return out;
+}
+
+std::string MakeSylkTables(const TSignalModel& model) {
+    std::string out = "ID;PKVANTOLAB\n";
+    out.reserve(std::size_t{128} * 1024);
+    const std::vector<TableRow> rows = MakeTableRows(model);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const TableCell& cell = rows[r][c];
+            if (cell.kind == TableCell::Kind::Text && cell.text.empty())
+                continue;
+            out += "C;Y" + std::to_string(r + 1) + ";X" + std::to_string(c + 1) + ";K";
+            if (cell.kind == TableCell::Kind::Whole)
+                out += std::to_string(cell.whole);
+            else if (cell.kind == TableCell::Kind::Real && std::isfinite(cell.real))
+                out += SpreadsheetNumberText(cell.real, '.');
+            else // a text; the exact table's word for a value that is not finite
+                AppendQuoted(out, cell.kind == TableCell::Kind::Text
+                                      ? cell.text
+                                      : SpreadsheetNumberText(cell.real));
+            out += '\n';
+        }
+    }
+    out += "E\n";
     return out;
 }
 

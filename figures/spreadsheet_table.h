@@ -18,6 +18,11 @@ std::string MakeTabSeparatedTables(const TSignalModel& model);
 // ends, so that German Excel and LibreOffice open it in columns.
 std::string MakeSpreadsheetFile(const TSignalModel& model);
 
+// The same cells as a SYLK document ("ID;P...", a "C;Y..;X..;K.." record per cell that is not
+// empty, "E"), the format that LibreOffice Calc pastes from the clipboard without asking:
+// numbers with ten digits and a point, read without a locale; texts in double quotes.
+std::string MakeSylkTables(const TSignalModel& model);
+
 // The spreadsheet file's form in German words, for the help text.
 std::string SpreadsheetFileDescription();
 

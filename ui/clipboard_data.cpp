@@ -21,6 +21,8 @@ std::unique_ptr<QMimeData> DiagramMimeData(const TSignalModel& model, const Diag
 std::unique_ptr<QMimeData> ValuesMimeData(const TSignalModel& model) {
     auto data = std::make_unique<QMimeData>();
     data->setText(QString::fromStdString(MakeTabSeparatedTables(model)));
+    data->setData(QString::fromLatin1(kSylkMimeType),
+                  QByteArray::fromStdString(MakeSylkTables(model)));
     data->setData(QString::fromLatin1(kCsvMimeType),
                   QByteArray::fromStdString(MakeCsvTables(model)));
     return data;

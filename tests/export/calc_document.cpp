@@ -87,8 +87,11 @@ CalcRows ReadFirstSheet(QXmlStreamReader& xml) {
 
 } // namespace
 
-CalcImport ImportWithCalc(const QString& file, const QString& filterOptions,
-                          const QString& workDir) {
+QString TextImport(const QString& options) {
+    return QStringLiteral("Text - txt - csv (StarCalc):") + options;
+}
+
+CalcImport ImportWithCalc(const QString& file, const QString& filter, const QString& workDir) {
     CalcImport import;
     const QString outDir = workDir + QStringLiteral("/calc");
     QProcess soffice;
@@ -101,9 +104,8 @@ CalcImport ImportWithCalc(const QString& file, const QString& filterOptions,
                   {QStringLiteral("-env:UserInstallation=") +
                        QUrl::fromLocalFile(workDir + QStringLiteral("/profile")).toString(),
                    QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                   QStringLiteral("--infilter=Text - txt - csv (StarCalc):") + filterOptions,
-                   QStringLiteral("--convert-to"), QStringLiteral("fods"),
-                   QStringLiteral("--outdir"), outDir, file});
+                   QStringLiteral("--infilter=") + filter, QStringLiteral("--convert-to"),
+                   QStringLiteral("fods"), QStringLiteral("--outdir"), outDir, file});
     if (!soffice.waitForFinished(180000) || soffice.exitCode() != 0) {
         import.error = "soffice failed: " + soffice.readAllStandardError().toStdString();
         return import;

@@ -24,10 +24,12 @@ struct CalcImport {
     CalcRows rows; // trailing empty cells of a row and trailing empty rows left out
 };
 
-// Opens `file` in Calc with the text import's `filterOptions` ("59,34": semicolon and quote;
-// the character set and the language left to Calc), in a German locale and a fresh user
-// profile under `workDir`, and reads the cells of its first sheet.
-CalcImport ImportWithCalc(const QString& file, const QString& filterOptions,
-                          const QString& workDir);
+// The text import's filter with its options ("59,34": semicolon and quote; the character set
+// and the language left to Calc).
+QString TextImport(const QString& options);
+
+// Opens `file` in Calc with the import filter `filter` ("SYLK", or TextImport(...)), in a
+// German locale and a user profile under `workDir`, and reads the cells of its first sheet.
+CalcImport ImportWithCalc(const QString& file, const QString& filter, const QString& workDir);
 
 } // namespace kvantolab::test

@@ -38,6 +38,8 @@ TEST(ClipboardData, ValuesAsSpreadsheetTextAndExactCsv) {
     EXPECT_EQ(text, MakeTabSeparatedTables(model));
     EXPECT_NE(text.find("\nt max\t0,005\ts\n"), std::string::npos);
     EXPECT_EQ(data->data(kCsvMimeType).toStdString(), MakeCsvTables(model));
+    // The same cells for LibreOffice Calc, which pastes SYLK without asking.
+    EXPECT_EQ(data->data(kSylkMimeType).toStdString(), MakeSylkTables(model));
 }
 
 } // namespace

@@ -72,8 +72,26 @@ TEST_F(SpreadsheetImport, PastedClipboardTextFillsCellsWithNumbers) {
     text.write(data->text().toUtf8());
     text.close();
     // What a paste into Calc uses: tabs, the quote, UTF-8, German.
+    const test::CalcImport calc = test::ImportWithCalc(
+        text.fileName(), test::TextImport(QStringLiteral("9,34,76,1,,1031")), WorkDir());
+    ASSERT_TRUE(calc.ok) << calc.error;
+    ExpectSameCells(calc.rows, MakeCsvTables(model));
+}
+
+TEST_F(SpreadsheetImport, ClipboardSylkFillsCellsWithNumbers) {
+    // What Calc pastes without asking, read by Calc's own SYLK reader (the paste's): two bits,
+    // unipolar, overdriven.
+    TSignalModel model = test::ModelWith({0, 10, 200, 0, 5, 12, 2, false});
+    model.Selection = kAllViews;
+    Recompute(model);
+    const std::unique_ptr<QMimeData> data = ValuesMimeData(model);
+    ASSERT_TRUE(data->hasFormat(QString::fromLatin1(kSylkMimeType)));
+    QFile sylk(Path("zwischenablage.slk"));
+    ASSERT_TRUE(sylk.open(QIODevice::WriteOnly));
+    sylk.write(data->data(QString::fromLatin1(kSylkMimeType)));
+    sylk.close();
     const test::CalcImport calc =
-        test::ImportWithCalc(text.fileName(), QStringLiteral("9,34,76,1,,1031"), WorkDir());
+        test::ImportWithCalc(sylk.fileName(), QStringLiteral("SYLK"), WorkDir());
     ASSERT_TRUE(calc.ok) << calc.error;
     ExpectSameCells(calc.rows, MakeCsvTables(model));
 }
@@ -95,8 +113,8 @@ TEST_F(SpreadsheetImport, SpreadsheetFileOpensInColumnsOfNumbers) {
     ASSERT_NE(csv.find("\nS / N,inf,dB\n"), std::string::npos);
     // Only the separator is told, as German settings give it; the character set comes from
     // the byte-order mark, the decimal comma from the locale.
-    const test::CalcImport calc =
-        test::ImportWithCalc(Path("tabelle.csv"), QStringLiteral("59,34"), WorkDir());
+    const test::CalcImport calc = test::ImportWithCalc(
+        Path("tabelle.csv"), test::TextImport(QStringLiteral("59,34")), WorkDir());
     ASSERT_TRUE(calc.ok) << calc.error;
     ExpectSameCells(calc.rows, csv);
 }

@@ -89,9 +89,9 @@ int SignificantDigits(const std::string& cell) {
     if (first == std::string::npos)
         return 1;
     const std::size_t last = digits.find_last_not_of('0');
-    // Zeros before a comma are significant; the forms drop trailing zeros after it.
-    const bool comma = mantissa.find(',') != std::string::npos;
-    return static_cast<int>((comma ? last : digits.size() - 1) - first + 1);
+    // Zeros before the decimal sign are significant; the forms drop trailing zeros after it.
+    const bool fraction = mantissa.find_first_of(",.") != std::string::npos;
+    return static_cast<int>((fraction ? last : digits.size() - 1) - first + 1);
 }
 
 bool EqualAtTenDigits(long double written, long double exact) {

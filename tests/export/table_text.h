@@ -22,7 +22,7 @@ std::optional<long double> ExactNumber(const std::string& cell);
 std::optional<long double> GermanNumber(const std::string& cell);
 
 // The digits of a number text from its first non-zero digit to its last digit before the
-// exponent, the comma not counted.
+// exponent, the decimal sign (comma or point) not counted.
 int SignificantDigits(const std::string& cell);
 
 // Whether `written` is `exact` rounded to ten significant digits: within half a unit of the
