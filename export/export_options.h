@@ -21,8 +21,9 @@ struct ExportRequest {
     GridSwitches grids{true, true};
     std::string pngPath; // empty: no picture
     int scale = kDefaultScale;
-    std::string svgPath; // empty: no vector graphics
-    std::string csvPath; // empty: no table; "-" for the standard output
+    std::string svgPath;         // empty: no vector graphics
+    std::string csvPath;         // empty: no table; "-" for the standard output
+    std::string spreadsheetPath; // empty: no spreadsheet file
     bool help = false;
     bool version = false;
 };

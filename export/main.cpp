@@ -4,6 +4,7 @@
 #include "export/output_file.h"
 #include "figures/csv_table.h"
 #include "figures/png_picture.h"
+#include "figures/spreadsheet_table.h"
 #include "figures/svg_picture.h"
 
 #include <QGuiApplication>
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
         else
             outputs.push_back({request.csvPath, std::move(csv)});
     }
+    if (!request.spreadsheetPath.empty())
+        outputs.push_back({request.spreadsheetPath, MakeSpreadsheetFile(request.model)});
     if (!request.pngPath.empty() || !request.svgPath.empty()) {
         // Pictures need fonts, not a screen.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

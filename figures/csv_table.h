@@ -6,11 +6,8 @@
 
 namespace kvantolab {
 
-// The numbers behind the diagram as comma-separated tables for a spreadsheet, from a computed
-// model: the parameters, one row per plot column, one row per sample, the converter values and
-// the figures. Each table starts with a title row and a header row of names and units and ends
-// with an empty row. Reals are written by ExactNumberText; the text is UTF-8 with '\n' line
-// ends.
+// The tables of MakeTableRows as exact comma-separated values: each real in ExactNumberText's
+// form (21 significant digits and the point), cells as they are, UTF-8 with '\n' line ends.
 std::string MakeCsvTables(const TSignalModel& model);
 
 // The layout of MakeCsvTables in German words, for the help text.

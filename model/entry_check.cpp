@@ -61,6 +61,22 @@ const EntryRule& RuleOf(EntryField field) {
     return kRules[static_cast<std::size_t>(field)];
 }
 
+Real EntryValue(const TSignalModel& model, EntryField field) {
+    switch (field) {
+    case EntryField::U0:
+        return model.Uo;
+    case EntryField::Us:
+        return model.Us;
+    case EntryField::F:
+        return model.Freq / 1000;
+    case EntryField::Phi:
+        return model.Phi;
+    case EntryField::Umax:
+        return model.Umax;
+    }
+    return 0;
+}
+
 EntryOutcome JudgeEntry(TSignalModel& model, EntryField field, std::string_view text) {
     const EntryRule& rule = RuleOf(field);
     std::string copy(text);

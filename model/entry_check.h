@@ -22,6 +22,9 @@ struct EntryRule {
 };
 const EntryRule& RuleOf(EntryField field);
 
+// The value of the field in the model, in the unit typed (f in kHz).
+Real EntryValue(const TSignalModel& model, EntryField field);
+
 enum class EntryVerdict {
     Accepted,
     NotANumber,       // beyond the range of the extended reals

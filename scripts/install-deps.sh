@@ -15,9 +15,11 @@ packages=(
     qt6-qpa-plugins qt6-translations-l10n
     # The desktop checks: validators, icon rendering, a virtual X display with xprop, AT-SPI
     # with its Python bindings on a private D-Bus session, the GTK platform theme, a German
-    # locale for the locale test, groff for the manual page, and lintian for the package.
+    # locale for the locale test, groff for the manual page, lintian for the package, and
+    # LibreOffice Calc that opens the spreadsheet forms of the tables as a teacher would.
     desktop-file-utils appstream librsvg2-bin xvfb xauth x11-utils
     dbus at-spi2-core python3-pyatspi qt6-gtk-platformtheme locales groff-base lintian
+    libreoffice-calc-nogui
 )
 if [ "${1:-}" = "--run-only" ]; then
     packages=(build-essential cmake qt6-base-dev libgl-dev fonts-wine qt6-qpa-plugins

@@ -2,6 +2,7 @@
 
 #include "figures/csv_table.h"
 #include "figures/png_picture.h"
+#include "figures/spreadsheet_table.h"
 #include "figures/svg_picture.h"
 
 #include <QString>
@@ -18,10 +19,12 @@ std::unique_ptr<QMimeData> DiagramMimeData(const TSignalModel& model, const Diag
 }
 
 std::unique_ptr<QMimeData> ValuesMimeData(const TSignalModel& model) {
-    const std::string csv = MakeCsvTables(model);
     auto data = std::make_unique<QMimeData>();
-    data->setText(QString::fromStdString(csv));
-    data->setData(QString::fromLatin1(kCsvMimeType), QByteArray::fromStdString(csv));
+    data->setText(QString::fromStdString(MakeTabSeparatedTables(model)));
+    data->setData(QString::fromLatin1(kSylkMimeType),
+                  QByteArray::fromStdString(MakeSylkTables(model)));
+    data->setData(QString::fromLatin1(kCsvMimeType),
+                  QByteArray::fromStdString(MakeCsvTables(model)));
     return data;
 }
 

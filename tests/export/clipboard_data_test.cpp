@@ -1,5 +1,6 @@
 // What the window puts on the clipboard: the picture as an image and as SVG, the tables as text.
 #include "figures/csv_table.h"
+#include "figures/spreadsheet_table.h"
 #include "plot/views.h"
 #include "tests/export/parameter_set.h"
 #include "tests/export/svg_elements.h"
@@ -27,13 +28,18 @@ TEST(ClipboardData, DiagramAsImageAtTheScaleAndAsSvg) {
     EXPECT_EQ(svg.elements.front().Attribute("width"), "820");
 }
 
-TEST(ClipboardData, ValuesAsTextAndCsv) {
+TEST(ClipboardData, ValuesAsSpreadsheetTextAndExactCsv) {
     TSignalModel model = test::ModelWith({});
     Recompute(model);
     const std::unique_ptr<QMimeData> data = ValuesMimeData(model);
-    const std::string csv = MakeCsvTables(model);
-    EXPECT_EQ(data->text().toStdString(), csv);
-    EXPECT_EQ(data->data(kCsvMimeType).toStdString(), csv);
+    // The plain text is for a paste into a spreadsheet with German settings: tabs and the
+    // decimal comma (t max = 5 ms in ten digits); text/csv keeps the exact CSV.
+    const std::string text = data->text().toStdString();
+    EXPECT_EQ(text, MakeTabSeparatedTables(model));
+    EXPECT_NE(text.find("\nt max\t0,005\ts\n"), std::string::npos);
+    EXPECT_EQ(data->data(kCsvMimeType).toStdString(), MakeCsvTables(model));
+    // The same cells for LibreOffice Calc, which pastes SYLK without asking.
+    EXPECT_EQ(data->data(kSylkMimeType).toStdString(), MakeSylkTables(model));
 }
 
 } // namespace

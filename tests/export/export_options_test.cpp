@@ -40,69 +40,91 @@ Args WithPng(Args args) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodOptions,
-    ::testing::Values(
-        GoodCase{"Defaults", kPng,
-                 [](const ExportRequest& r) {
-                     const TSignalModel& m = r.model;
-                     return m.Uo == 0 && m.Us == 10 && m.Freq == 200 && m.Phi == 0 &&
-                            m.Tmax == 0.005L && m.Umax == 12 && m.Nbit == 4 && m.Nmax == 15 &&
-                            m.Bipolar && r.selection == 0 && r.grids.levelGrid &&
-                            r.grids.sampleGrid && r.scale == 2 && r.pngPath == "bild.png" &&
-                            r.svgPath.empty() && r.csvPath.empty();
-                 }},
-        GoodCase{"FrequencyInKilohertzWithComma", WithPng({"--f", "0,5"}),
-                 [](const ExportRequest& r) { return r.model.Freq == 0.5L * 1000; }},
-        GoodCase{"LowerBoundsIncluded", WithPng({"--uo", "-10", "--us", ".1", "--phi", "-180"}),
-                 [](const ExportRequest& r) {
-                     return r.model.Uo == -10 && r.model.Us == 0.1L && r.model.Phi == -180;
-                 }},
-        GoodCase{"UpperBoundsIncluded", WithPng({"--f=4", "--umax=15", "--phi=180"}),
-                 [](const ExportRequest& r) {
-                     return r.model.Freq == 4000 && r.model.Umax == 15 && r.model.Phi == 180;
-                 }},
-        GoodCase{"ValueStoredAsTyped", WithPng({"--uo", "1.23456"}),
-                 [](const ExportRequest& r) { return r.model.Uo == 1.23456L; }},
-        GoodCase{"NegativeValueAfterItsOption", WithPng({"--uo", "-2,5"}),
-                 [](const ExportRequest& r) { return r.model.Uo == -2.5L; }},
-        GoodCase{"ShortestTimeRange", WithPng({"--tmax", "0,5"}),
-                 [](const ExportRequest& r) { return r.model.Tmax == 0.0005L; }},
-        GoodCase{"LongestTimeRange", WithPng({"--tmax", "10"}),
-                 [](const ExportRequest& r) { return r.model.Tmax == 10 * 0.001L; }},
-        GoodCase{"FourMilliseconds", WithPng({"--tmax", "4.0"}),
-                 [](const ExportRequest& r) { return r.model.Tmax == 4 * 0.001L; }},
-        GoodCase{"BitCount", WithPng({"--bits", "7"}),
-                 [](const ExportRequest& r) { return r.model.Nbit == 7 && r.model.Nmax == 127; }},
-        GoodCase{"LevelCount", WithPng({"--levels", "1024"}),
-                 [](const ExportRequest& r) { return r.model.Nbit == 10 && r.model.Nmax == 1023; }},
-        GoodCase{
-            "BitsAndLevelsAgreeing", WithPng({"--bits", "24", "--levels", "16777216"}),
-            [](const ExportRequest& r) { return r.model.Nbit == 24 && r.model.Nmax == 16777215; }},
-        GoodCase{"Unipolar", WithPng({"--unipolar"}),
-                 [](const ExportRequest& r) {
-                     return !r.model.Bipolar && r.model.Umin == 0 && r.model.Nbit == 4;
-                 }},
-        GoodCase{
-            "SomeViews", WithPng({"--views", "U2,Uq"}),
-            [](const ExportRequest& r) { return r.selection == 18 && r.model.Selection == 18; }},
-        GoodCase{"EveryViewByName", WithPng({"--views", "U,U2,U1,U3,Uq,U4"}),
-                 [](const ExportRequest& r) { return r.selection == 63; }},
-        GoodCase{"AllViews", WithPng({"--views=all"}),
-                 [](const ExportRequest& r) { return r.selection == 63; }},
-        GoodCase{"NoView", WithPng({"--views", "U", "--views", "none"}),
-                 [](const ExportRequest& r) { return r.selection == 0; }},
-        GoodCase{"GridsOff", WithPng({"--no-level-grid", "--no-sample-grid"}),
-                 [](const ExportRequest& r) { return !r.grids.levelGrid && !r.grids.sampleGrid; }},
-        GoodCase{"Scale", WithPng({"--scale", "4"}),
-                 [](const ExportRequest& r) { return r.scale == 4; }},
-        GoodCase{"EveryOutput",
-                 {"--png", "a.png", "--svg", "b.svg", "--csv", "-"},
-                 [](const ExportRequest& r) {
-                     return r.pngPath == "a.png" && r.svgPath == "b.svg" && r.csvPath == "-";
-                 }},
-        GoodCase{"HelpNeedsNoOutput", {"--help"}, [](const ExportRequest& r) { return r.help; }},
-        GoodCase{"VersionNeedsNoOutput",
-                 {"--version"},
-                 [](const ExportRequest& r) { return r.version; }}),
+    ::testing::Values(GoodCase{"Defaults", kPng,
+                               [](const ExportRequest& r) {
+                                   const TSignalModel& m = r.model;
+                                   return m.Uo == 0 && m.Us == 10 && m.Freq == 200 && m.Phi == 0 &&
+                                          m.Tmax == 0.005L && m.Umax == 12 && m.Nbit == 4 &&
+                                          m.Nmax == 15 && m.Bipolar && r.selection == 0 &&
+                                          r.grids.levelGrid && r.grids.sampleGrid && r.scale == 2 &&
+                                          r.pngPath == "bild.png" && r.svgPath.empty() &&
+                                          r.csvPath.empty();
+                               }},
+                      GoodCase{"FrequencyInKilohertzWithComma", WithPng({"--f", "0,5"}),
+                               [](const ExportRequest& r) { return r.model.Freq == 0.5L * 1000; }},
+                      GoodCase{"LowerBoundsIncluded",
+                               WithPng({"--uo", "-10", "--us", ".1", "--phi", "-180"}),
+                               [](const ExportRequest& r) {
+                                   return r.model.Uo == -10 && r.model.Us == 0.1L &&
+                                          r.model.Phi == -180;
+                               }},
+                      GoodCase{"UpperBoundsIncluded", WithPng({"--f=4", "--umax=15", "--phi=180"}),
+                               [](const ExportRequest& r) {
+                                   return r.model.Freq == 4000 && r.model.Umax == 15 &&
+                                          r.model.Phi == 180;
+                               }},
+                      GoodCase{"ValueStoredAsTyped", WithPng({"--uo", "1.23456"}),
+                               [](const ExportRequest& r) { return r.model.Uo == 1.23456L; }},
+                      GoodCase{"NegativeValueAfterItsOption", WithPng({"--uo", "-2,5"}),
+                               [](const ExportRequest& r) { return r.model.Uo == -2.5L; }},
+                      GoodCase{"ShortestTimeRange", WithPng({"--tmax", "0,5"}),
+                               [](const ExportRequest& r) { return r.model.Tmax == 0.0005L; }},
+                      GoodCase{"LongestTimeRange", WithPng({"--tmax", "10"}),
+                               [](const ExportRequest& r) { return r.model.Tmax == 10 * 0.001L; }},
+                      GoodCase{"FourMilliseconds", WithPng({"--tmax", "4.0"}),
+                               [](const ExportRequest& r) { return r.model.Tmax == 4 * 0.001L; }},
+                      GoodCase{"BitCount", WithPng({"--bits", "7"}),
+                               [](const ExportRequest& r) {
+                                   return r.model.Nbit == 7 && r.model.Nmax == 127;
+                               }},
+                      GoodCase{"LevelCount", WithPng({"--levels", "1024"}),
+                               [](const ExportRequest& r) {
+                                   return r.model.Nbit == 10 && r.model.Nmax == 1023;
+                               }},
+                      GoodCase{"BitsAndLevelsAgreeing",
+                               WithPng({"--bits", "24", "--levels", "16777216"}),
+                               [](const ExportRequest& r) {
+                                   return r.model.Nbit == 24 && r.model.Nmax == 16777215;
+                               }},
+                      GoodCase{"Unipolar", WithPng({"--unipolar"}),
+                               [](const ExportRequest& r) {
+                                   return !r.model.Bipolar && r.model.Umin == 0 &&
+                                          r.model.Nbit == 4;
+                               }},
+                      GoodCase{"SomeViews", WithPng({"--views", "U2,Uq"}),
+                               [](const ExportRequest& r) {
+                                   return r.selection == 18 && r.model.Selection == 18;
+                               }},
+                      GoodCase{"EveryViewByName", WithPng({"--views", "U,U2,U1,U3,Uq,U4"}),
+                               [](const ExportRequest& r) { return r.selection == 63; }},
+                      GoodCase{"AllViews", WithPng({"--views=all"}),
+                               [](const ExportRequest& r) { return r.selection == 63; }},
+                      GoodCase{"NoView", WithPng({"--views", "U", "--views", "none"}),
+                               [](const ExportRequest& r) { return r.selection == 0; }},
+                      GoodCase{"GridsOff", WithPng({"--no-level-grid", "--no-sample-grid"}),
+                               [](const ExportRequest& r) {
+                                   return !r.grids.levelGrid && !r.grids.sampleGrid;
+                               }},
+                      GoodCase{"Scale", WithPng({"--scale", "4"}),
+                               [](const ExportRequest& r) { return r.scale == 4; }},
+                      GoodCase{"EveryOutput",
+                               {"--png", "a.png", "--svg", "b.svg", "--csv", "-"},
+                               [](const ExportRequest& r) {
+                                   return r.pngPath == "a.png" && r.svgPath == "b.svg" &&
+                                          r.csvPath == "-";
+                               }},
+                      GoodCase{"SpreadsheetFileAlone",
+                               {"--tabelle", "werte.csv"},
+                               [](const ExportRequest& r) {
+                                   return r.spreadsheetPath == "werte.csv" && r.csvPath.empty() &&
+                                          r.pngPath.empty();
+                               }},
+                      GoodCase{"HelpNeedsNoOutput",
+                               {"--help"},
+                               [](const ExportRequest& r) { return r.help; }},
+                      GoodCase{"VersionNeedsNoOutput",
+                               {"--version"},
+                               [](const ExportRequest& r) { return r.version; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {

@@ -159,5 +159,23 @@ TEST_F(EntryCheckTest, LeadingBlanksAreRead) {
     EXPECT_EQ(JudgeEntry(model, EntryField::Umax, " 12").verdict, EntryVerdict::Accepted);
 }
 
+// What a field commits reads back in the unit typed: f in kHz although the model holds Hz.
+TEST_F(EntryCheckTest, ValueReadsBackInTheUnitTyped) {
+    const struct {
+        EntryField field;
+        const char* text;
+        Real value;
+    } cases[] = {{EntryField::U0, "-2,5", -2.5L},
+                 {EntryField::Us, "0.1", 0.1L},
+                 {EntryField::F, "1,5", 1.5L},
+                 {EntryField::Phi, "-180", -180},
+                 {EntryField::Umax, "15", 15}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(JudgeEntry(model, c.field, c.text).verdict, EntryVerdict::Accepted) << c.text;
+        EXPECT_EQ(EntryValue(model, c.field), c.value) << c.text;
+    }
+    EXPECT_EQ(model.Freq, 1500);
+}
+
 } // namespace
 } // namespace kvantolab

@@ -3,6 +3,7 @@
 #include "form_fixture.h"
 
 #include "figures/csv_table.h"
+#include "figures/spreadsheet_table.h"
 #include "ui/clipboard_data.h"
 #include "ui/diagram_menu.h"
 
@@ -71,8 +72,11 @@ private slots:
         TSignalModel model = f_->form().model();
         kvantolab::Recompute(model);
         QCOMPARE(QGuiApplication::clipboard()->text().toStdString(),
-                 kvantolab::MakeCsvTables(model));
+                 kvantolab::MakeTabSeparatedTables(model));
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(kvantolab::kCsvMimeType));
+        QCOMPARE(
+            QGuiApplication::clipboard()->mimeData()->data(kvantolab::kCsvMimeType).toStdString(),
+            kvantolab::MakeCsvTables(model));
     }
 
     void rightClickLeavesAnEditedEntryAlone() {
@@ -88,8 +92,11 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("abc"));
         QCOMPARE(f_->focusName(), QStringLiteral("E_f"));
         QVERIFY(SameParameters(f_->form().model(), before));
-        QVERIFY(
-            QGuiApplication::clipboard()->text().contains("\nf,2.00000000000000000000e+02,Hz\n"));
+        QVERIFY(QGuiApplication::clipboard()
+                    ->mimeData()
+                    ->data(kvantolab::kCsvMimeType)
+                    .contains("\nf,2.00000000000000000000e+02,Hz\n"));
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\nf\t200\tHz\n")));
         // Leaving the field afterwards judges it as before.
         f_->key(Qt::Key_Tab);
         QCOMPARE(f_->takeMessages().size(), std::size_t{1});

@@ -1,0 +1,116 @@
+#include "export/option_table.h"
+
+#include "export/export_options.h"
+#include "figures/option_choices.h"
+#include "model/admissible_values.h"
+#include "model/converter.h"
+#include "model/number_text.h"
+
+namespace kvantolab {
+
+namespace {
+
+std::string Trimmed(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+std::string Default(const std::string& value) {
+    return " (Vorgabe " + value + ")";
+}
+
+// "none", "all" or the names, as --views takes them.
+std::string ViewsText(std::uint8_t selection) {
+    if (selection == 0)
+        return "none";
+    if (selection == kAllViews)
+        return "all";
+    std::string names;
+    for (const ViewName& view : kViewNames)
+        if ((selection & view.bit) != 0)
+            names += (names.empty() ? "" : ",") + std::string(view.name);
+    return names;
+}
+
+// "-10.000 ... 10.000 (Vorgabe 0.000)": bounds and start value in the field's pattern.
+std::string EntryBounds(EntryField field) {
+    TSignalModel start;
+    SetModelDefaults(start);
+    const EntryRule& rule = RuleOf(field);
+    return Trimmed(FormatNumber(rule.lower, rule.pattern)) + " ... " +
+           Trimmed(FormatNumber(rule.upper, rule.pattern)) +
+           Default(Trimmed(FormatNumber(EntryValue(start, field), rule.pattern)));
+}
+
+// What the kind adds to the option's words.
+std::string KindText(const ExportOption& option) {
+    const ExportRequest start;
+    const Resolution resolution = kResolutions[kDefaultResolutionItem];
+    switch (option.kind) {
+    case OptionKind::Entry:
+        return EntryBounds(option.field);
+    case OptionKind::TimeRange:
+        return TimeRangeChoices() + Default(TimeRangeItemText(kDefaultTimeRangeItem));
+    case OptionKind::BitCount:
+        return BitCountChoices() + Default(std::to_string(resolution.bits));
+    case OptionKind::LevelCount:
+        return LevelCountChoices() + Default(std::to_string(resolution.levels));
+    case OptionKind::Views: {
+        std::string text = "(Vorgabe " + ViewsText(start.selection) + "):";
+        for (const ViewName& view : kViewNames)
+            text += "\n  " + std::string(view.name) + (view.name[1] == '\0' ? "   " : "  ") +
+                    view.meaning;
+        return text;
+    }
+    case OptionKind::NoLevelGrid:
+        return std::to_string(kMaxBitsWithLevelGrid);
+    case OptionKind::Scale:
+        return std::to_string(kMinScale) + " ... " + std::to_string(kMaxScale) + ", ganzzahlig" +
+               Default(std::to_string(start.scale));
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+const ExportOption* FindExportOption(std::string_view name) {
+    for (const ExportOption& option : kExportOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+std::string_view GroupHeading(OptionGroup group) {
+    switch (group) {
+    case OptionGroup::Signal:
+        return "Signal U(t) = Uo + |Us| * sin(2 * pi * f * t + phi)";
+    case OptionGroup::Converter:
+        return "A/D-Wandler";
+    case OptionGroup::Diagram:
+        return "Diagramm";
+    case OptionGroup::Outputs:
+        return "Ausgaben";
+    }
+    return {};
+}
+
+std::vector<std::string> OptionHelpLines(const ExportOption& option) {
+    std::string text(option.help);
+    const std::size_t slot = text.find("{}");
+    if (slot == std::string::npos)
+        text += KindText(option);
+    else
+        text.replace(slot, 2, KindText(option));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos)
+            return lines;
+        start = end + 1;
+    }
+}
+
+} // namespace kvantolab

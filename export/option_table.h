@@ -1,0 +1,92 @@
+#pragma once
+
+#include "model/entry_check.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvantolab {
+
+// What an option's value is and what the option does with it.
+enum class OptionKind {
+    Entry,        // a number judged by an entry field's rule, stored in the model
+    TimeRange,    // an item of the t max list, in ms
+    BitCount,     // an item of the resolution list, in bits
+    LevelCount,   // the same item by its count of levels
+    Unipolar,     // switch: the unipolar converter
+    Views,        // a list of view names, or all, none
+    NoLevelGrid,  // switch
+    NoSampleGrid, // switch
+    PngFile,
+    Scale, // the picture's scale, a whole number
+    SvgFile,
+    CsvFile, // a file, or "-" for the standard output
+    SpreadsheetFile,
+    Help,    // switch
+    Version, // switch
+};
+
+// The headings under which the help and the manual page list the options.
+enum class OptionGroup { Signal, Converter, Diagram, Outputs };
+
+// One option of kvantolab-export, declared once: the parser, the help text and the manual page
+// are made from this row.
+struct ExportOption {
+    std::string_view name;  // "--uo"
+    std::string_view value; // the value's placeholder in the help ("ZAHL"); empty for a switch
+    OptionKind kind;
+    OptionGroup group;
+    // The help line's words; '\n' breaks the line. "{}" (or the end, when there is none) takes
+    // what the kind adds: the field's bounds and default, the list's items and default.
+    std::string_view help;
+    EntryField field = EntryField::U0; // Entry: the field whose rule judges the number
+};
+
+inline constexpr std::array<ExportOption, 19> kExportOptions{{
+    {"--uo", "ZAHL", OptionKind::Entry, OptionGroup::Signal, "Uo in V, ", EntryField::U0},
+    {"--us", "ZAHL", OptionKind::Entry, OptionGroup::Signal, "|Us| in V, ", EntryField::Us},
+    {"--f", "ZAHL", OptionKind::Entry, OptionGroup::Signal, "f in kHz, ", EntryField::F},
+    {"--phi", "ZAHL", OptionKind::Entry, OptionGroup::Signal, "phi in Grad, ", EntryField::Phi},
+    {"--tmax", "MS", OptionKind::TimeRange, OptionGroup::Signal,
+     "t max in ms, ein Eintrag der Liste:\n"},
+    {"--umax", "ZAHL", OptionKind::Entry, OptionGroup::Converter, "U max in V, ", EntryField::Umax},
+    {"--bits", "N", OptionKind::BitCount, OptionGroup::Converter, "Auflösung in Bit: "},
+    {"--levels", "n", OptionKind::LevelCount, OptionGroup::Converter,
+     "oder Anzahl möglicher Signalwerte n = 2^N:\n"},
+    {"--unipolar", "", OptionKind::Unipolar, OptionGroup::Converter,
+     "unipolarer Wandler, 0 ... U max (Vorgabe: bipolar)"},
+    {"--views", "LISTE", OptionKind::Views, OptionGroup::Diagram,
+     "die Ansichten, durch Kommas getrennt, oder all oder none\n"},
+    {"--no-level-grid", "", OptionKind::NoLevelGrid, OptionGroup::Diagram,
+     "ohne das Raster der möglichen Signalwerte (es erscheint\nohnehin nur bis {} Bit)"},
+    {"--no-sample-grid", "", OptionKind::NoSampleGrid, OptionGroup::Diagram,
+     "ohne die Linien der Abtastzeitpunkte"},
+    {"--png", "DATEI", OptionKind::PngFile, OptionGroup::Outputs,
+     "das Diagramm als Bild, 820 x 595 Bildpunkte mal Maßstab, mit\nden Feldern t min und t "
+     "max; mit Uq darunter ein Streifen mit\nU eff, Uq eff und S / N"},
+    {"--scale", "S", OptionKind::Scale, OptionGroup::Outputs, "Maßstab des Bildes: "},
+    {"--svg", "DATEI", OptionKind::SvgFile, OptionGroup::Outputs,
+     "dasselbe Bild als Vektorgrafik zum Bearbeiten (Inkscape,\nLibreOffice), in denselben "
+     "Koordinaten"},
+    {"--csv", "DATEI", OptionKind::CsvFile, OptionGroup::Outputs,
+     "die Zahlen als Tabelle; DATEI - schreibt auf die Standardausgabe"},
+    {"--tabelle", "DATEI", OptionKind::SpreadsheetFile, OptionGroup::Outputs,
+     "dieselbe Tabelle für Excel und LibreOffice mit deutschen\nEinstellungen: Semikolon, "
+     "Dezimalkomma, 10 Stellen"},
+    {"--help", "", OptionKind::Help, OptionGroup::Outputs, "diese Hilfe"},
+    {"--version", "", OptionKind::Version, OptionGroup::Outputs, "die Versionsnummer"},
+}};
+
+// The row of the option named `name` ("--uo"), or nullptr.
+const ExportOption* FindExportOption(std::string_view name);
+
+// The heading of a group, without a colon: "A/D-Wandler".
+std::string_view GroupHeading(OptionGroup group);
+
+// The option's help as lines: its words with the kind's part filled in; the bounds and the
+// defaults come from the entry rules and the model's start values, the items from the lists.
+std::vector<std::string> OptionHelpLines(const ExportOption& option);
+
+} // namespace kvantolab

@@ -1,0 +1,28 @@
+#include "figures/spreadsheet_number.h"
+
+#include "figures/exact_number.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kvantolab {
+
+std::string SpreadsheetNumberText(Real value, char decimal) {
+    if (!std::isfinite(value))
+        return ExactNumberText(value);
+    if (value == 0)
+        return "0";
+    char text[64];
+    const std::to_chars_result result = std::to_chars(
+        text, text + sizeof text, value, std::chars_format::general, kSpreadsheetDigits);
+    std::string number(text, result.ptr);
+    for (char& c : number) {
+        if (c == '.')
+            c = decimal;
+        else if (c == 'e')
+            c = 'E';
+    }
+    return number;
+}
+
+} // namespace kvantolab

@@ -1,0 +1,142 @@
+#include "figures/table_cells.h"
+
+#include "figures/option_choices.h"
+#include "model/compute_signals.h"
+
+#include <initializer_list>
+
+namespace kvantolab {
+
+namespace {
+
+TableCell Text(std::string text) {
+    return {TableCell::Kind::Text, std::move(text), 0, 0};
+}
+
+TableCell Whole(long long value) {
+    return {TableCell::Kind::Whole, {}, value, 0};
+}
+
+TableCell Number(Real value) {
+    return {TableCell::Kind::Real, {}, 0, value};
+}
+
+class Rows {
+public:
+    void Title(const char* title) { rows_.push_back({Text(title)}); }
+    void Header(std::initializer_list<const char*> names) {
+        TableRow row;
+        for (const char* name : names)
+            row.push_back(Text(name));
+        rows_.push_back(std::move(row));
+    }
+    void QuantityHeader() { Header({"Größe", "Wert", "Einheit"}); }
+    void Quantity(const char* name, TableCell value, const char* unit) {
+        rows_.push_back({Text(name), std::move(value), Text(unit)});
+    }
+    // The index, then the values.
+    void Indexed(int index, std::initializer_list<Real> values) {
+        TableRow row;
+        row.reserve(values.size() + 1);
+        row.push_back(Whole(index));
+        for (const Real value : values)
+            row.push_back(Number(value));
+        rows_.push_back(std::move(row));
+    }
+    void End() { rows_.emplace_back(); }
+    std::vector<TableRow> Take() { return std::move(rows_); }
+
+private:
+    std::vector<TableRow> rows_;
+};
+
+std::string ViewList(std::uint8_t selection) {
+    std::string list;
+    for (const ViewName& view : kViewNames) {
+        if ((selection & view.bit) == 0)
+            continue;
+        if (!list.empty())
+            list += ' ';
+        list += view.name;
+    }
+    return list.empty() ? "keine" : list;
+}
+
+void Parameters(Rows& rows, const TSignalModel& m) {
+    rows.Title("Parameter");
+    rows.QuantityHeader();
+    rows.Quantity("Uo", Number(m.Uo), "V");
+    rows.Quantity("Us", Number(m.Us), "V");
+    rows.Quantity("f", Number(m.Freq), "Hz");
+    rows.Quantity("phi", Number(m.Phi), "Grad");
+    rows.Quantity("t max", Number(m.Tmax), "s");
+    rows.Quantity("T_abt", Number(m.Tabt), "s");
+    rows.Quantity("U max", Number(m.Umax), "V");
+    rows.Quantity("N", Whole(m.Nbit), "Bit");
+    rows.Quantity("n", Whole(static_cast<long long>(m.Nmax) + 1), "");
+    rows.Quantity("Wandler", Text(m.Bipolar ? "bipolar" : "unipolar"), "");
+    rows.Quantity("Ansichten", Text(ViewList(m.Selection)), "");
+    rows.End();
+}
+
+void Columns(Rows& rows, const TSignalModel& m) {
+    rows.Title("Plotspalten k = 0 ... 700: t = k * t max / 700");
+    rows.Header({"k", "t / ms", "U(t) / V", "U2(t) / V", "Uq(t) / V", "U4(t) / V"});
+    for (int k = 0; k <= kLastColumn; ++k) {
+        const int hold = HoldIndex(m, k);
+        rows.Indexed(k, {static_cast<Real>(k) * m.TimeStep * 1000, m.Curve[k], m.Quantised[hold],
+                         m.SampleError[hold], m.CurveError[k]});
+    }
+    rows.End();
+}
+
+void Samples(Rows& rows, const TSignalModel& m) {
+    rows.Title("Abtastwerte i = 0 ... M: t = i * T_abt");
+    rows.Header({"i", "t / ms", "U1 / V", "U3 / V", "Uq / V"});
+    for (int i = 0; i <= m.SampleCount; ++i) {
+        rows.Indexed(i, {static_cast<Real>(i) / 10000 * 1000, m.Samples[i], m.Quantised[i],
+                         m.SampleError[i]});
+    }
+    rows.End();
+}
+
+void ConverterAndFigures(Rows& rows, const TSignalModel& m) {
+    rows.Title("Wandler-Kennwerte");
+    rows.QuantityHeader();
+    rows.Quantity("dU", Number(m.dU), "V");
+    rows.Quantity("U min", Number(m.Umin), "V");
+    rows.Quantity("|dUq|", Number(m.dUq), "V");
+    rows.End();
+    rows.Title("Kennzahlen");
+    rows.QuantityHeader();
+    rows.Quantity("U eff", Number(m.Ueff), "V");
+    rows.Quantity("Uq eff", Number(m.UqEff), "V");
+    rows.Quantity("S / N", Number(m.SnDb), "dB");
+}
+
+} // namespace
+
+std::vector<TableRow> MakeTableRows(const TSignalModel& model) {
+    Rows rows;
+    rows.Title("KVANTOLAB: Zahlen zum Diagramm");
+    rows.End();
+    Parameters(rows, model);
+    Columns(rows, model);
+    Samples(rows, model);
+    ConverterAndFigures(rows, model);
+    return rows.Take();
+}
+
+void AppendRows(std::string& out, const std::vector<TableRow>& rows, char separator,
+                CellWriter writeCell) {
+    for (const TableRow& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                out += separator;
+            writeCell(out, row[i], separator);
+        }
+        out += '\n';
+    }
+}
+
+} // namespace kvantolab
