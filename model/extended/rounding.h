@@ -43,7 +43,8 @@ inline constexpr SoftExtended Zero(bool negative) {
 
 // (significand + s) x 2^exponent rounded to nearest, ties to even, where s is 0 when sticky is
 // false and otherwise some value strictly between 0 and 1. The result may be subnormal, zero or
-// infinite. The significand must not be zero.
+// infinite. The significand must not be zero, and when sticky is true it must have at least 66
+// bits (so that what sticky stands for lies below the guard bit).
 SoftExtended Round(bool negative, int exponent, Wide significand, bool sticky);
 
 // The NaN result of an operation with NaN operands: the quieted NaN with the larger significand
