@@ -1,7 +1,8 @@
 #include "compute_signals.h"
 
+#include "real_math.h"
+
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -11,11 +12,17 @@ Real Phase(const TSignalModel& model, Real t) {
     return (kTwoPi * model.Freq) * t + (kPi * model.Phi) / 180;
 }
 
+namespace {
+
+// Intended: 0.499, not 0.5, so a column a rounding error short of a sampling instant already
+// holds that instant's sample.
+constexpr Real kHoldShift = ExtendedConstant(0.499L, 0xFF7CED916872B021, 0x3FFD);
+
+} // namespace
+
 int HoldIndex(const TSignalModel& model, int column) {
     const Real t = static_cast<Real>(column) * model.TimeStep;
-    // Intended: 0.499, not 0.5, so a column a rounding error short of a sampling instant already
-    // holds that instant's sample.
-    return static_cast<int>(std::llrint(t / model.Tabt - 0.499L));
+    return static_cast<int>(RoundToInt64(t / model.Tabt - kHoldShift));
 }
 
 namespace {
@@ -28,7 +35,7 @@ bool OutsideRange(const TSignalModel& model, Real value) {
 
 void ComputeSignals(TSignalModel& model) {
     model.TimeStep = model.Tmax / kLastColumn;
-    model.SampleCount = static_cast<std::int32_t>(std::llrint(model.Tmax * 10000));
+    model.SampleCount = static_cast<std::int32_t>(RoundToInt64(model.Tmax * 10000));
     const int m = model.SampleCount;
     model.Overdriven = false;
 
@@ -44,12 +51,12 @@ void ComputeSignals(TSignalModel& model) {
     for (int k = 0; k <= kLastColumn; ++k) {
         const Real t = static_cast<Real>(k) * model.TimeStep;
         columnPhase[k] = angularFrequency * t + phaseOffset;
-        model.Curve[k] = model.Uo + model.Us * std::sin(columnPhase[k]);
+        model.Curve[k] = model.Uo + model.Us * Sin(columnPhase[k]);
         if (OutsideRange(model, model.Curve[k]))
             model.Overdriven = true;
     }
-    model.SigMin = model.Uo - std::fabs(model.Us);
-    model.SigMax = model.Uo + std::fabs(model.Us);
+    model.SigMin = model.Uo - Fabs(model.Us);
+    model.SigMax = model.Uo + Fabs(model.Us);
 
     for (int i = 0; i <= m; ++i) {
         // Intended: divided by 10000, not multiplied by Tabt; the two differ in the last bit.
@@ -63,7 +70,7 @@ void ComputeSignals(TSignalModel& model) {
             SameBits(phase, columnPhase[column]))
             sample = model.Curve[column];
         else
-            sample = model.Uo + model.Us * std::sin(phase);
+            sample = model.Uo + model.Us * Sin(phase);
         if (OutsideRange(model, sample))
             model.Overdriven = true;
         if (sample > model.Umax)
@@ -74,7 +81,7 @@ void ComputeSignals(TSignalModel& model) {
     }
 
     for (int i = 0; i <= m; ++i) {
-        const auto q = static_cast<std::int32_t>(std::llrint(model.Samples[i] / model.dU));
+        const auto q = static_cast<std::int32_t>(RoundToInt64(model.Samples[i] / model.dU));
         Real quantised = static_cast<Real>(q) * model.dU;
         if (quantised > model.Umax)
             quantised = model.Umax;
@@ -89,13 +96,13 @@ void ComputeSignals(TSignalModel& model) {
         sum = sum + model.SampleError[i] * model.SampleError[i];
     }
     // Intended: the sum runs over the M + 1 samples 0 ... M but is divided by M.
-    model.UqEff = std::sqrt(sum / static_cast<Real>(m));
+    model.UqEff = Sqrt(sum / static_cast<Real>(m));
     // Intended: the effective value of the ideal signal, not one computed from the samples.
-    model.Ueff = std::sqrt(model.Uo * model.Uo + (model.Us * model.Us) / 2);
+    model.Ueff = Sqrt(model.Uo * model.Uo + (model.Us * model.Us) / 2);
     if (model.UqEff == 0)
         model.SnDb = std::numeric_limits<Real>::infinity();
     else
-        model.SnDb = 20 * std::log10(model.Ueff / model.UqEff);
+        model.SnDb = 20 * Log10(model.Ueff / model.UqEff);
 
     for (int k = 0; k <= kLastColumn; ++k)
         model.CurveError[k] = model.Curve[k] - model.Quantised[HoldIndex(model, k)];

@@ -157,4 +157,26 @@ SoftExtended ParseDecimal(std::string_view text) {
     return n.Round(negative, -s - b, inexact);
 }
 
+std::string IntegerText(SoftExtended x) {
+    const extended::Unpacked u = extended::Unpack(x);
+    if (u.kind != Kind::Finite || u.exponent <= -64)
+        return "0";
+    BigInteger n(u.significand);
+    if (u.exponent >= 0)
+        n.ShiftLeft(u.exponent);
+    else
+        n.ShiftRight(-u.exponent);
+    // Groups of 19 digits, least significant first.
+    constexpr std::uint64_t kTenToThe19 = 10'000'000'000'000'000'000ULL;
+    std::string text;
+    while (!n.IsZero()) {
+        const std::uint64_t group = n.DivideSmall(kTenToThe19);
+        std::string digits = std::to_string(group);
+        if (!n.IsZero())
+            digits.insert(digits.begin(), 19 - digits.size(), '0');
+        text.insert(0, digits);
+    }
+    return text.empty() ? "0" : text;
+}
+
 } // namespace kvantolab

@@ -5,6 +5,7 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -112,4 +113,32 @@ std::string ScientificText17(SoftExtended x);
 // text must be such a number; otherwise the result is 0.
 SoftExtended ParseDecimal(std::string_view text);
 
+// All decimal digits of the integer part of |x| ("0" for |x| < 1), for a finite x.
+std::string IntegerText(SoftExtended x);
+
 } // namespace kvantolab
+
+// The limits of the x87 format, as std::numeric_limits<long double> gives them on x86.
+template <> class std::numeric_limits<kvantolab::SoftExtended> {
+    using T = kvantolab::SoftExtended;
+
+public:
+    static constexpr bool is_specialized = true;
+    static constexpr bool is_signed = true;
+    static constexpr bool is_integer = false;
+    static constexpr bool is_exact = false;
+    static constexpr bool has_infinity = true;
+    static constexpr bool has_quiet_NaN = true;
+    static constexpr bool is_iec559 = true;
+    static constexpr int radix = 2;
+    static constexpr int digits = 64;
+    static constexpr int min_exponent = -16381;
+    static constexpr int max_exponent = 16384;
+    static constexpr T min() noexcept { return T::FromBits(T::kIntegerBit, 1); }
+    static constexpr T max() noexcept { return T::FromBits(~std::uint64_t{0}, 0x7FFE); }
+    static constexpr T lowest() noexcept { return T::FromBits(~std::uint64_t{0}, 0xFFFE); }
+    static constexpr T epsilon() noexcept { return T::FromBits(T::kIntegerBit, 16383 - 63); }
+    static constexpr T infinity() noexcept { return T::FromBits(T::kIntegerBit, 0x7FFF); }
+    static constexpr T quiet_NaN() noexcept { return T::FromBits(0xC000'0000'0000'0000, 0x7FFF); }
+    static constexpr T denorm_min() noexcept { return T::FromBits(1, 0); }
+};
