@@ -120,7 +120,7 @@ std::string FormatNumber(Real value, NumberPattern pattern) {
     if (IsInf(value))
         return PadLeft(value < 0 ? "-INF" : "INF", pattern.width);
     const DecimalDigits digits = EighteenDigits(value);
-    const bool negative = std::signbit(value);
+    const bool negative = SignBit(value);
     std::string text = pattern.exponent ? ExponentText(digits, pattern.precision, negative)
                                         : FixedText(digits, pattern.precision, negative);
     return PadLeft(std::move(text), pattern.width);

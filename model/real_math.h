@@ -21,7 +21,8 @@ namespace kvantolab {
 
 #if KVANTOLAB_REAL_IS_SOFT
 
-// Sin, Sqrt, Log, Log10, Fabs, IsNan, IsInf, RoundToInt64 and ParseDecimal are SoftExtended's.
+// Sin, Sqrt, Log, Log10, Fabs, IsNan, IsInf, SignBit, RoundToInt64 and ParseDecimal are
+// SoftExtended's.
 
 // snprintf(text, size, "%.17Le", x).
 inline void WriteScientific17(Real x, char* text, std::size_t size) {
@@ -60,6 +61,9 @@ inline bool IsNan(Real x) {
 }
 inline bool IsInf(Real x) {
     return std::isinf(x);
+}
+inline bool SignBit(Real x) {
+    return std::signbit(x);
 }
 // The nearest integer, ties to even (the default rounding mode).
 inline std::int64_t RoundToInt64(Real x) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -37,6 +38,21 @@ public:
         }
     }
 
+#if LDBL_MANT_DIG == 64
+    // Where long double is the x87 format (the desktop), the two convert into each other bit
+    // for bit, so that desktop code and tests can mix them.
+    constexpr SoftExtended(long double value) // NOLINT: the same value
+        : SoftExtended(std::bit_cast<SoftExtended>(value)) {}
+    constexpr explicit operator long double() const {
+        SoftExtended copy = *this;
+        copy.padding_ = {};
+        return std::bit_cast<long double>(copy);
+    }
+    constexpr explicit operator double() const {
+        return static_cast<double>(static_cast<long double>(*this));
+    }
+#endif
+
     // The value whose bytes are the 64-bit significand (bytes 0 to 7, little-endian) and the
     // sign with the biased exponent (bytes 8 and 9), as an x87 unit stores it.
     static constexpr SoftExtended FromBits(std::uint64_t significand, std::uint16_t signExponent) {
@@ -48,10 +64,18 @@ public:
     static SoftExtended FromBytes(const std::array<std::uint8_t, 10>& bytes);
     std::array<std::uint8_t, 10> Bytes() const;
 
-    constexpr std::uint64_t Significand() const { return significand_; }
-    constexpr std::uint16_t SignExponent() const { return signExponent_; }
-    constexpr bool SignBit() const { return (signExponent_ & 0x8000) != 0; }
-    constexpr int BiasedExponent() const { return signExponent_ & kExponentMask; }
+    constexpr std::uint64_t Significand() const {
+        return significand_;
+    }
+    constexpr std::uint16_t SignExponent() const {
+        return signExponent_;
+    }
+    constexpr bool SignBit() const {
+        return (signExponent_ & 0x8000) != 0;
+    }
+    constexpr int BiasedExponent() const {
+        return signExponent_ & kExponentMask;
+    }
 
     friend SoftExtended operator+(SoftExtended a, SoftExtended b);
     friend SoftExtended operator-(SoftExtended a, SoftExtended b);
@@ -60,10 +84,18 @@ public:
     friend constexpr SoftExtended operator-(SoftExtended a) {
         return FromBits(a.significand_, static_cast<std::uint16_t>(a.signExponent_ ^ 0x8000));
     }
-    SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
-    SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
-    SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
-    SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
+    SoftExtended& operator+=(SoftExtended b) {
+        return *this = *this + b;
+    }
+    SoftExtended& operator-=(SoftExtended b) {
+        return *this = *this - b;
+    }
+    SoftExtended& operator*=(SoftExtended b) {
+        return *this = *this * b;
+    }
+    SoftExtended& operator/=(SoftExtended b) {
+        return *this = *this / b;
+    }
 
     // IEEE comparisons: a NaN is unordered with everything, +0 equals -0.
     friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
@@ -83,10 +115,15 @@ private:
 
     std::uint64_t significand_ = 0;
     std::uint16_t signExponent_ = 0;
+    // The six bytes that fill an x87 long double to 16 bytes on x86-64.
+    std::array<std::uint8_t, 6> padding_{};
 };
 
 bool IsNan(SoftExtended x);
 bool IsInf(SoftExtended x);
+inline bool SignBit(SoftExtended x) {
+    return x.SignBit();
+}
 SoftExtended Fabs(SoftExtended x);
 
 // The nearest integer, ties to even, as the x87 store-integer instruction gives it in the
