@@ -152,5 +152,29 @@ TEST(SoftExtendedArithmetic, EdgeCasesEqualTheX87Unit) {
                     << Hex(Soft(a)) << ' ' << op.name << ' ' << Hex(Soft(b));
 }
 
+// Formats that compilers never produce: unnormals, pseudo-infinities and pseudo-NaNs (refused by
+// the x87 unit with the NaN indefinite) and pseudo-denormals (read as the value they stand for).
+TEST(SoftExtendedArithmetic, OddFormatsGiveWhatTheX87UnitGives) {
+    const SoftExtended kOdd[] = {
+        SoftExtended::FromBits(0x4000'0000'0000'0000, 0x3FFF), // unnormal
+        SoftExtended::FromBits(0, 0x4005),                     // unnormal zero
+        SoftExtended::FromBits(0, 0x7FFF),                     // pseudo-infinity
+        SoftExtended::FromBits(0x4000'0000'0000'0001, 0xFFFF), // pseudo-NaN
+        SoftExtended::FromBits(0x8000'0000'0000'0001, 0x0000), // pseudo-denormal
+        SoftExtended::FromBits(0xC000'0000'0000'0000, 0x8000), // pseudo-denormal
+    };
+    const SoftExtended kOthers[] = {SoftExtended(1), SoftExtended(-3), SoftExtended(0),
+                                    Soft(std::numeric_limits<long double>::min())};
+    for (const Operation& op : kOperations)
+        for (const SoftExtended a : kOdd)
+            for (const SoftExtended b : kOthers)
+                for (const bool swap : {false, true}) {
+                    const SoftExtended x = swap ? b : a;
+                    const SoftExtended y = swap ? a : b;
+                    EXPECT_TRUE(SameBits(op.soft(x, y), Soft(op.native(Native(x), Native(y)))))
+                        << Hex(x) << ' ' << op.name << ' ' << Hex(y) << ": " << Hex(op.soft(x, y));
+                }
+}
+
 } // namespace
 } // namespace kvantolab::testing
