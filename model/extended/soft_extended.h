@@ -115,8 +115,10 @@ private:
 
     std::uint64_t significand_ = 0;
     std::uint16_t signExponent_ = 0;
-    // The six bytes that fill an x87 long double to 16 bytes on x86-64.
-    std::array<std::uint8_t, 6> padding_{};
+#if LDBL_MANT_DIG == 64
+    // The bytes that fill an x87 long double to its size (16 bytes on x86-64).
+    std::array<std::uint8_t, sizeof(long double) - 10> padding_{};
+#endif
 };
 
 bool IsNan(SoftExtended x);
