@@ -12,14 +12,6 @@ Real Phase(const TSignalModel& model, Real t) {
     return (kTwoPi * model.Freq) * t + (kPi * model.Phi) / 180;
 }
 
-namespace {
-
-// Intended: 0.499, not 0.5, so a column a rounding error short of a sampling instant already
-// holds that instant's sample.
-constexpr Real kHoldShift = ExtendedConstant(0.499L, 0xFF7CED916872B021, 0x3FFD);
-
-} // namespace
-
 int HoldIndex(const TSignalModel& model, int column) {
     const Real t = static_cast<Real>(column) * model.TimeStep;
     return static_cast<int>(RoundToInt64(t / model.Tabt - kHoldShift));
