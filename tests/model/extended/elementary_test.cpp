@@ -49,6 +49,27 @@ TEST(SoftExtendedElementary, SineIsCorrectlyRoundedOverThePhaseRange) {
     ExpectCorrectlyRounded(kSine, "[-100, 60000]", 200'000, [&] { return phase(engine); });
 }
 
+// The extended reals nearest to multiples of pi/2, where the reduced argument is tiny or the
+// sine lies next to 1: the reduction must keep its precision.
+TEST(SoftExtendedElementary, SineIsCorrectlyRoundedNearMultiplesOfHalfPi) {
+    mpfr_t multiple;
+    mpfr_init2(multiple, 256);
+    long k = 0;
+    ExpectCorrectlyRounded(kSine, "k pi/2, k < 40000, and neighbours", 120'000, [&] {
+        const long n = k / 3;
+        const int neighbour = static_cast<int>(k % 3) - 1;
+        ++k;
+        mpfr_const_pi(multiple, MPFR_RNDN);
+        mpfr_mul_si(multiple, multiple, n, MPFR_RNDN);
+        mpfr_div_2ui(multiple, multiple, 1, MPFR_RNDN);
+        long double x = mpfr_get_ld(multiple, MPFR_RNDN);
+        if (neighbour != 0)
+            x = std::nextafter(x, neighbour * 1e10L);
+        return x;
+    });
+    mpfr_clear(multiple);
+}
+
 TEST(SoftExtendedElementary, SineIsCorrectlyRoundedOverTheWholeRange) {
     RandomOperands random(2);
     ExpectCorrectlyRounded(kSine, "all exponents", 100'000, [&] {
