@@ -69,6 +69,8 @@ Fixed operator-(const Fixed& a, const Fixed& b) {
 Fixed operator*(const Fixed& a, const Fixed& b) {
     std::array<std::uint64_t, 2 * Fixed::kWords + 1> product{};
     for (int i = 0; i < Fixed::kWords; ++i) {
+        if (a.words[i] == 0) // the terms of the series lose their top words as they shrink
+            continue;
         Wide carry = 0;
         for (int j = 0; j < Fixed::kWords; ++j) {
             carry += Wide{a.words[i]} * b.words[j] + product[i + j];

@@ -45,27 +45,40 @@ Fixed TurnsFraction(std::uint64_t significand, int exponent) {
     return fraction;
 }
 
-// sin(phi) (odd terms) or cos(phi) (even terms) for 0 <= phi <= pi/4, by its Taylor series.
+// 1/n! for n = 0 ... 57, computed once.
+constexpr int kTerms = 28; // (pi/4)^56 / 56! is below 2^-260
+const std::array<Fixed, 2 * kTerms + 2>& InverseFactorials() {
+    static const std::array<Fixed, 2 * kTerms + 2> table = [] {
+        std::array<Fixed, 2 * kTerms + 2> t{};
+        t[0] = Fixed::Integer(1);
+        for (std::size_t n = 1; n < t.size(); ++n)
+            t[n] = t[n - 1] / n;
+        return t;
+    }();
+    return table;
+}
+
+// 1/s! - q/(s+2)! + q^2/(s+4)! - ..., by Horner's rule, for 0 <= q <= (pi/4)^2 and s = 0 or 1:
+// cos(phi) for s = 0, sin(phi)/phi for s = 1 with q = phi^2. Every partial sum lies between 0 and
+// its leading coefficient, so the unsigned arithmetic never wraps.
+Fixed EvenSeries(const Fixed& q, int s) {
+    const auto& inverse = InverseFactorials();
+    Fixed sum = inverse[static_cast<std::size_t>(2 * kTerms + s)];
+    for (int k = kTerms - 1; k >= 0; --k)
+        sum = inverse[static_cast<std::size_t>(2 * k + s)] - q * sum;
+    return sum;
+}
+
+// sin(phi) or cos(phi) for 0 <= phi <= pi/4.
 Fixed Series(const Fixed& phi, bool cosine) {
     const Fixed square = phi * phi;
-    Fixed term = cosine ? Fixed::Integer(1) : phi;
-    Fixed sum = term;
-    for (std::uint64_t n = cosine ? 1 : 2; !term.IsZero(); n += 2) {
-        term = (term * square) / (n * (n + 1));
-        sum = ((n / 2) % 2 == (cosine ? 0u : 1u)) ? sum - term : sum + term;
-    }
-    return sum;
+    return cosine ? EvenSeries(square, 0) : phi * EvenSeries(square, 1);
 }
 
 // sin(x) for 2^-33 <= |x| < 1/2: x (1 - x^2/3! + x^4/5! - ...), the bracket in fixed point.
 SoftExtended SmallSine(bool negative, std::uint64_t significand, int exponent) {
-    const Fixed square = Fixed::FromScaled(Wide{significand} * significand, 2 * exponent);
-    Fixed term = Fixed::Integer(1);
-    Fixed sum = term;
-    for (std::uint64_t n = 2; !term.IsZero(); n += 2) {
-        term = (term * square) / (n * (n + 1));
-        sum = (n / 2) % 2 == 1 ? sum - term : sum + term;
-    }
+    const Fixed sum =
+        EvenSeries(Fixed::FromScaled(Wide{significand} * significand, 2 * exponent), 1);
     // significand x sum.
     std::array<std::uint64_t, Fixed::kWords + 1> product{};
     Wide carry = 0;
