@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -108,6 +110,25 @@ TEST(SoftExtendedDecimal, ParsesEdgeTextsAsGlibc) {
                              "3e-4951", "4e-4951", "1e-5000", "1e5000", "0.000", "12.5e-3",
                              "18973.149494", "1189731495357231765e4913", "+7"})
         ExpectParsesAsGlibc(text);
+}
+
+// All digits of integers up to the largest extended real, as std::to_chars writes them.
+TEST(SoftExtendedDecimal, IntegerDigitsEqualToChars) {
+    RandomOperands random(25);
+    std::array<char, 5000> text{};
+    for (int i = 0; i < 8'000; ++i) {
+        const SoftExtended any = random.Any();
+        const int exponent =
+            16383 + static_cast<int>(random.Engine()() % (i % 8 == 0 ? 16384 : 130));
+        const SoftExtended x = SoftExtended::FromBits(any.Significand() | SoftExtended::kIntegerBit,
+                                                      static_cast<std::uint16_t>(exponent));
+        const long double integer = std::nearbyint(Native(x));
+        const auto end = std::to_chars(text.data(), text.data() + text.size(), integer,
+                                       std::chars_format::fixed, 0);
+        ASSERT_EQ(IntegerText(Soft(integer)), std::string(text.data(), end.ptr)) << Hex(x);
+    }
+    EXPECT_EQ(IntegerText(SoftExtended(0)), "0");
+    EXPECT_EQ(IntegerText(SoftExtended(-7)), "7");
 }
 
 } // namespace
