@@ -1,9 +1,9 @@
 #include "compute_signals.h"
 
+#include "real_math.h"
 #include "sample_rule.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 namespace kvantolab {
@@ -14,14 +14,12 @@ Real Phase(const TSignalModel& model, Real t) {
 
 int HoldIndex(const TSignalModel& model, int column) {
     const Real t = static_cast<Real>(column) * model.TimeStep;
-    // Intended: 0.499, not 0.5, so a column a rounding error short of a sampling instant already
-    // holds that instant's sample.
-    return static_cast<int>(std::llrint(t / model.Tabt - 0.499L));
+    return static_cast<int>(RoundToInt64(t / model.Tabt - kHoldShift));
 }
 
 void ComputeSignals(TSignalModel& model) {
     model.TimeStep = model.Tmax / kLastColumn;
-    model.SampleCount = static_cast<std::int32_t>(std::llrint(model.Tmax * 10000));
+    model.SampleCount = static_cast<std::int32_t>(RoundToInt64(model.Tmax * 10000));
     const int m = model.SampleCount;
     model.Overdriven = false;
     const ConverterRange range = RangeOf(model);
@@ -37,12 +35,12 @@ void ComputeSignals(TSignalModel& model) {
     for (int k = 0; k <= kLastColumn; ++k) {
         const Real t = static_cast<Real>(k) * model.TimeStep;
         columnPhase[k] = terms.angularFrequency * t + terms.phaseOffset;
-        model.Curve[k] = SignalValue(model, std::sin(columnPhase[k]));
+        model.Curve[k] = SignalValue(model, Sin(columnPhase[k]));
         if (OutsideRange(range, model.Curve[k]))
             model.Overdriven = true;
     }
-    model.SigMin = model.Uo - std::fabs(model.Us);
-    model.SigMax = model.Uo + std::fabs(model.Us);
+    model.SigMin = model.Uo - Fabs(model.Us);
+    model.SigMax = model.Uo + Fabs(model.Us);
 
     // The samples before limiting; the sample rule limits them in place.
     for (int i = 0; i <= m; ++i) {
@@ -54,7 +52,7 @@ void ComputeSignals(TSignalModel& model) {
             SameBits(phase, columnPhase[column]))
             model.Samples[i] = model.Curve[column];
         else
-            model.Samples[i] = SignalValue(model, std::sin(phase));
+            model.Samples[i] = SignalValue(model, Sin(phase));
     }
     const QuantisationRun run =
         QuantiseSamples(range, model.Samples.data(), nullptr, std::int64_t{m} + 1,

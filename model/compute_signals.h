@@ -12,7 +12,10 @@ Real Phase(const TSignalModel& model, Real t);
 // When every sample lies on a possible value (UqEff = 0), SnDb is positive infinity.
 void ComputeSignals(TSignalModel& model);
 
-// The index of the quantised sample that the staircase U2 holds at plot column k.
+// The index of the quantised sample that the staircase U2 holds at plot column k: the nearest
+// integer to t / T_abt - kHoldShift. Intended: 0.499, not 0.5, so a column a rounding error short
+// of a sampling instant already holds that instant's sample.
+inline constexpr Real kHoldShift = ExtendedConstant(0.499L, 0xFF7CED916872B021, 0x3FFD);
 int HoldIndex(const TSignalModel& model, int column);
 
 } // namespace kvantolab

@@ -2,15 +2,15 @@
 
 #include "number_text.h"
 
-#include <cmath>
+#include "real_math.h"
 
 namespace kvantolab {
 
 std::int64_t PowerOfTwo(int n) {
     Real power = 1;
     for (int i = 0; i < n; ++i)
-        power *= 2.0L;
-    return std::llrint(power);
+        power *= 2;
+    return RoundToInt64(power);
 }
 
 void DeriveConverterValues(TSignalModel& model) {
@@ -41,8 +41,8 @@ void ApplyBitCount(TSignalModel& model, std::uint8_t bits) {
 }
 
 void ApplyLevelCount(TSignalModel& model, std::int64_t levels) {
-    const Real quotient = std::log(static_cast<Real>(levels)) / std::log(2.0L);
-    model.Nbit = static_cast<std::uint8_t>(std::llrint(quotient) & 0xFF);
+    const Real quotient = Log(static_cast<Real>(levels)) / Log(2);
+    model.Nbit = static_cast<std::uint8_t>(RoundToInt64(quotient) & 0xFF);
     model.Nmax = levels - 1;
     DeriveConverterValues(model);
 }

@@ -8,12 +8,14 @@ namespace kvantolab {
 
 namespace {
 
+constexpr Real kOneTenth = ExtendedConstant(0.1L, 0xCCCCCCCCCCCCCCCD, 0x3FFB);
+
 constexpr std::array<EntryRule, 5> kRules{{
     {EntryField::U0, -10, 10, kPattern6_3, true},
-    {EntryField::Us, 0.1L, 10, kPattern6_3, true},
-    {EntryField::F, 0.1L, 4, kPattern6_3, false},
+    {EntryField::Us, kOneTenth, 10, kPattern6_3, true},
+    {EntryField::F, kOneTenth, 4, kPattern6_3, false},
     {EntryField::Phi, -180, 180, kPattern7_3, false},
-    {EntryField::Umax, 0.1L, 15, kPattern6_3, false},
+    {EntryField::Umax, kOneTenth, 15, kPattern6_3, false},
 }};
 
 // RuleOf looks a rule up by its field: row i belongs to field i.

@@ -1,6 +1,7 @@
 #include "number_text.h"
 
-#include <cmath>
+#include "real_math.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,8 +12,8 @@ DecimalDigits EighteenDigits(Real value) {
     // glibc prints extended reals exactly rounded (to nearest, ties to even). Only the digits
     // and the exponent are read from its text, so the locale's decimal point does not matter.
     char text[64];
-    const Real magnitude = std::fabs(value);
-    std::snprintf(text, sizeof text, "%.17Le", magnitude);
+    const Real magnitude = Fabs(value);
+    WriteScientific17(magnitude, text, sizeof text);
     int count = 0;
     const char* p = text;
     for (; *p != '\0' && *p != 'e'; ++p)
@@ -114,12 +115,12 @@ std::string ExponentText(const DecimalDigits& d, int significant, bool negative)
 } // namespace
 
 std::string FormatNumber(Real value, NumberPattern pattern) {
-    if (std::isnan(value))
+    if (IsNan(value))
         return PadLeft("NAN", pattern.width);
-    if (std::isinf(value))
+    if (IsInf(value))
         return PadLeft(value < 0 ? "-INF" : "INF", pattern.width);
     const DecimalDigits digits = EighteenDigits(value);
-    const bool negative = std::signbit(value);
+    const bool negative = SignBit(value);
     std::string text = pattern.exponent ? ExponentText(digits, pattern.precision, negative)
                                         : FixedText(digits, pattern.precision, negative);
     return PadLeft(std::move(text), pattern.width);

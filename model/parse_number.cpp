@@ -1,9 +1,9 @@
 #include "parse_number.h"
 
+#include "real_math.h"
+
 #include <array>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace kvantolab {
@@ -26,13 +26,11 @@ Real ScaleByPowerOfTen(Real v, int d) {
     // 4933 digits, "e", a sign and four exponent digits, and the terminating null.
     std::array<char, 4945> text{};
     char* const last = text.data() + text.size() - 1;
-    const std::to_chars_result digits =
-        std::to_chars(text.data(), last, v, std::chars_format::fixed, 0);
-    char* end = digits.ptr;
+    char* end = WriteIntegerDigits(v, text.data(), last);
     *end++ = 'e';
     end = std::to_chars(end, last, d).ptr;
     *end = '\0';
-    return std::strtold(text.data(), nullptr);
+    return ParseDecimal(text.data());
 }
 
 ParseResult Fail(std::size_t position) {
@@ -99,7 +97,7 @@ ParseResult ParseNumber(std::string_view text) {
         value = std::numeric_limits<Real>::infinity();
     else if (d > -kInfiniteExponent && v != 0)
         value = ScaleByPowerOfTen(v, static_cast<int>(d));
-    if (std::isinf(value) && d < kInfiniteExponent)
+    if (IsInf(value) && d < kInfiniteExponent)
         return {ParseStatus::Overflow, 0, 0};
     return {ParseStatus::Number, negative ? -value : value, 0};
 }

@@ -7,7 +7,7 @@ namespace kvantolab {
 Real SignalToNoiseDb(Real ueff, Real uqEff) {
     if (uqEff == 0)
         return std::numeric_limits<Real>::infinity();
-    return 20 * std::log10(ueff / uqEff);
+    return 20 * Log10(ueff / uqEff);
 }
 
 ErrorFigures FiguresOfErrorSum(const TSignalModel& model, Real squaredErrorSum, std::int64_t m) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "real_math.h"
 #include "signal_model.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace kvantolab {
@@ -62,7 +62,7 @@ inline Real LimitToRange(const ConverterRange& range, Real value) {
 // The nearest multiple of dU (ties to the even multiple), limited again: the limits are
 // multiples of dU themselves, so this only removes rounding residues of the product.
 inline Real QuantiseValue(const ConverterRange& range, Real value) {
-    const auto q = static_cast<std::int32_t>(std::llrint(value / range.dU));
+    const auto q = static_cast<std::int32_t>(RoundToInt64(value / range.dU));
     return LimitToRange(range, static_cast<Real>(q) * range.dU);
 }
 
@@ -108,10 +108,10 @@ struct ErrorFigures {
 // Intended: the sum runs over the M + 1 samples 0 ... M but is divided by M, and U eff is that
 // of the ideal signal, not one computed from the samples.
 inline Real EffectiveError(Real squaredErrorSum, std::int64_t m) {
-    return std::sqrt(squaredErrorSum / static_cast<Real>(m));
+    return Sqrt(squaredErrorSum / static_cast<Real>(m));
 }
 inline Real SignalEffectiveValue(const TSignalModel& model) {
-    return std::sqrt(model.Uo * model.Uo + (model.Us * model.Us) / 2);
+    return Sqrt(model.Uo * model.Uo + (model.Us * model.Us) / 2);
 }
 Real SignalToNoiseDb(Real ueff, Real uqEff);
 

@@ -11,7 +11,7 @@ void SetModelDefaults(TSignalModel& model) {
     model.Freq = 200;
     model.Phi = 0;
     model.Tmax = TmaxOfTimeRangeItem(kDefaultTimeRangeItem);
-    model.Tabt = 0.0001L;
+    model.Tabt = ExtendedConstant(0.0001L, 0xD1B71758E219652C, 0x3FF1);
     model.Bipolar = true;
     model.Nbit = 4;
     model.Nmax = PowerOfTwo(model.Nbit) - 1;

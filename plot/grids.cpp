@@ -1,8 +1,7 @@
 #include "model/admissible_values.h"
+#include "model/real_math.h"
 #include "plot/mappings.h"
 #include "plot/stages.h"
-
-#include <cmath>
 
 namespace kvantolab {
 
@@ -35,7 +34,7 @@ void DrawLevelGrid(Canvas& canvas, const TSignalModel& model) {
             level = level + model.dU;
             const Real fraction = (level - 0) / (model.Umax - 0);
             HorizontalGridLine(canvas,
-                               kBaseY - static_cast<int>(std::llrint(fraction * kVoltageSpan)));
+                               kBaseY - static_cast<int>(RoundToInt64(fraction * kVoltageSpan)));
         }
     }
     canvas.SetPenStyle(PenStyle::Solid);

@@ -1,21 +1,21 @@
 #include "plot/mappings.h"
 
-#include <cmath>
+#include "model/real_math.h"
 
 namespace kvantolab {
 
 namespace {
 
-// std::llrint: to the nearest integer, ties to even. On x86 llrintl is the single x87
-// instruction fistp; issuing it here saves a library call for each of the thousands of values
-// a redraw maps, with the same result for every input.
+// To the nearest integer, ties to even (llrint). On x86 llrintl is the single x87 instruction
+// fistp; issuing it here saves a library call for each of the thousands of values a redraw
+// maps, with the same result for every input.
 int Round(Real value) {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#if !KVANTOLAB_REAL_IS_SOFT && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
     long long rounded = 0;
     asm("fistpll %0" : "=m"(rounded) : "t"(value) : "st");
     return static_cast<int>(rounded);
 #else
-    return static_cast<int>(std::llrint(value));
+    return static_cast<int>(RoundToInt64(value));
 #endif
 }
 

@@ -1,6 +1,7 @@
 #include "model/admissible_values.h"
 #include "model/compute_signals.h"
 #include "model/converter.h"
+#include "model/real_math.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST_F(ComputeSignalsTest, UnipolarOverdrivesTheNegativeHalfWaves) {
     EXPECT_NEAR(static_cast<double>(model.SnDb), 31.38, 0.005);
     for (int i = 0; i <= model.SampleCount; ++i) {
         EXPECT_GE(model.Samples[i], 0);
-        if (model.Uo + model.Us * std::sin(Phase(model, static_cast<Real>(i) / 10000)) < 0) {
+        if (model.Uo + model.Us * Sin(Phase(model, static_cast<Real>(i) / 10000)) < 0) {
             EXPECT_EQ(model.Samples[i], 0);
             EXPECT_EQ(model.Quantised[i], 0);
         }
@@ -104,7 +105,7 @@ TEST_F(ComputeSignalsTest, ZeroQuantisationErrorGivesInfiniteSignalToNoise) {
     model.Us = 0.1L;
     Compute();
     EXPECT_EQ(model.UqEff, 0);
-    EXPECT_TRUE(std::isinf(model.SnDb) && model.SnDb > 0);
+    EXPECT_TRUE(IsInf(model.SnDb) && model.SnDb > 0);
     EXPECT_TRUE(model.Overdriven);
     EXPECT_EQ(model.Ueff, std::sqrt(100 + 0.01L / 2));
     for (int i = 0; i <= model.SampleCount; ++i)

@@ -3,6 +3,7 @@
 // included.
 
 #include "model/parse_number.h"
+#include "model/real_math.h"
 #include "reference_parse_number.h"
 
 #include <gtest/gtest.h>
@@ -49,9 +50,9 @@ long double Judge(const Text& t) {
         return 0;
     }
     EXPECT_FALSE(exact.OverflowRequired()) << t.text << " must overflow";
-    EXPECT_TRUE(std::isfinite(got.value)) << t.text;
-    EXPECT_FALSE(std::signbit(got.value)) << t.text;
-    const long double ulps = exact.UlpsFrom(got.value);
+    EXPECT_TRUE(!IsInf(got.value) && !IsNan(got.value)) << t.text;
+    EXPECT_FALSE(SignBit(got.value)) << t.text;
+    const long double ulps = exact.UlpsFrom(static_cast<long double>(got.value));
     EXPECT_LE(ulps, kAllowedUlps) << t.text;
     return ulps;
 }

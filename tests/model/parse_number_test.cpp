@@ -1,4 +1,5 @@
 #include "model/parse_number.h"
+#include "model/real_math.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +75,8 @@ TEST(ParseNumber, InfiniteFromADecimalExponentOf5120) {
     const ParseResult r = ParseNumber("1e6000");
     EXPECT_EQ(r.status, ParseStatus::Number);
     EXPECT_EQ(r.position, 0u);
-    EXPECT_TRUE(std::isinf(r.value) && r.value > 0);
-    EXPECT_TRUE(std::isinf(ParseNumber("-1e5120").value));
+    EXPECT_TRUE(IsInf(r.value) && r.value > 0);
+    EXPECT_TRUE(IsInf(ParseNumber("-1e5120").value));
     EXPECT_EQ(ParseNumber("1e5119").status, ParseStatus::Overflow);
 }
 
@@ -85,15 +86,15 @@ TEST(ParseNumber, ZeroMantissaWithADecimalExponentOf5120IsInfinite) {
         const ParseResult r = ParseNumber(text);
         EXPECT_EQ(r.status, ParseStatus::Number) << text;
         EXPECT_EQ(r.position, 0u) << text;
-        EXPECT_TRUE(std::isinf(r.value)) << text;
-        EXPECT_EQ(std::signbit(r.value), text[0] == '-') << text;
+        EXPECT_TRUE(IsInf(r.value)) << text;
+        EXPECT_EQ(SignBit(r.value), text[0] == '-') << text;
     }
 }
 
 TEST(ParseNumber, MinusZeroIsNegativeZero) {
     const ParseResult r = ParseNumber("-0");
     EXPECT_EQ(r.value, 0);
-    EXPECT_TRUE(std::signbit(r.value));
+    EXPECT_TRUE(SignBit(r.value));
 }
 
 TEST(ParseNumber, TinyValuesKeepTheirMagnitude) {

@@ -1,0 +1,133 @@
+#include "fixed_point.h"
+
+namespace kvantolab {
+
+using extended::Fixed;
+using extended::Kind;
+using extended::Wide;
+
+namespace {
+
+// 64 bits of 1/(2 pi) from binary place `place` on (place 1 is the first bit after the point);
+// the integer part and the places beyond the table are zero.
+std::uint64_t InverseTwoPiBits(int place) {
+    if (place <= -63)
+        return 0;
+    if (place <= 0)
+        return InverseTwoPiBits(1) >> (1 - place);
+    const int index = (place - 1) / 64;
+    const int offset = (place - 1) % 64;
+    const auto word = [](int i) {
+        return i < extended::kInverseTwoPiWords ? extended::kInverseTwoPi[i] : 0;
+    };
+    if (offset == 0)
+        return word(index);
+    return word(index) << offset | word(index + 1) >> (64 - offset);
+}
+
+// The fraction of significand x 2^exponent / (2 pi), to 256 bits. The bits of 1/(2 pi) from
+// place exponent + 1 on are the only ones that give a fraction; a 384-bit window of them leaves
+// an error below 2^-320.
+Fixed TurnsFraction(std::uint64_t significand, int exponent) {
+    constexpr int kWindowWords = 6;
+    std::array<std::uint64_t, kWindowWords + 1> product{};
+    Wide carry = 0;
+    for (int i = 0; i < kWindowWords; ++i) {
+        // Word i of the window, least significant first.
+        const std::uint64_t bits = InverseTwoPiBits(exponent + 1 + 64 * (kWindowWords - 1 - i));
+        carry += Wide{bits} * significand;
+        product[i] = static_cast<std::uint64_t>(carry);
+        carry >>= 64;
+    }
+    Fixed fraction;
+    for (int i = 0; i < extended::kFractionWords; ++i)
+        fraction.words[i] = product[i + kWindowWords - extended::kFractionWords];
+    return fraction;
+}
+
+// 1/n! for n = 0 ... 57, computed once.
+constexpr int kTerms = 28; // (pi/4)^56 / 56! is below 2^-260
+const std::array<Fixed, 2 * kTerms + 2>& InverseFactorials() {
+    static const std::array<Fixed, 2 * kTerms + 2> table = [] {
+        std::array<Fixed, 2 * kTerms + 2> t{};
+        t[0] = Fixed::Integer(1);
+        for (std::size_t n = 1; n < t.size(); ++n)
+            t[n] = t[n - 1] / n;
+        return t;
+    }();
+    return table;
+}
+
+// 1/s! - q/(s+2)! + q^2/(s+4)! - ..., by Horner's rule, for 0 <= q <= (pi/4)^2 and s = 0 or 1:
+// cos(phi) for s = 0, sin(phi)/phi for s = 1 with q = phi^2. Every partial sum lies between 0 and
+// its leading coefficient, so the unsigned arithmetic never wraps.
+Fixed EvenSeries(const Fixed& q, int s) {
+    const auto& inverse = InverseFactorials();
+    Fixed sum = inverse[static_cast<std::size_t>(2 * kTerms + s)];
+    for (int k = kTerms - 1; k >= 0; --k)
+        sum = inverse[static_cast<std::size_t>(2 * k + s)] - q * sum;
+    return sum;
+}
+
+// sin(phi) or cos(phi) for 0 <= phi <= pi/4.
+Fixed Series(const Fixed& phi, bool cosine) {
+    const Fixed square = phi * phi;
+    return cosine ? EvenSeries(square, 0) : phi * EvenSeries(square, 1);
+}
+
+// sin(x) for 2^-33 <= |x| < 1/2: x (1 - x^2/3! + x^4/5! - ...), the bracket in fixed point.
+SoftExtended SmallSine(bool negative, std::uint64_t significand, int exponent) {
+    const Fixed sum =
+        EvenSeries(Fixed::FromScaled(Wide{significand} * significand, 2 * exponent), 1);
+    // significand x sum.
+    std::array<std::uint64_t, Fixed::kWords + 1> product{};
+    Wide carry = 0;
+    for (int i = 0; i < Fixed::kWords; ++i) {
+        carry += Wide{sum.words[i]} * significand;
+        product[i] = static_cast<std::uint64_t>(carry);
+        carry >>= 64;
+    }
+    product[Fixed::kWords] = static_cast<std::uint64_t>(carry);
+    Fixed high;
+    for (int i = 0; i < Fixed::kWords; ++i)
+        high.words[i] = product[i + 1];
+    // The lowest word is dropped: the sum is not exact anyway, and sin x is never a tie.
+    return extended::RoundFixed(negative, high, exponent + 64);
+}
+
+} // namespace
+
+SoftExtended Sin(SoftExtended x) {
+    const extended::Unpacked u = extended::Unpack(x);
+    if (u.kind == Kind::NaN)
+        return u.nan;
+    if (u.kind == Kind::Infinity)
+        return extended::kIndefinite;
+    if (u.kind == Kind::Zero)
+        return x;
+    // Below 2^-33, x^3/6 is less than a quarter unit of x's last place: sin x rounds to x.
+    if (u.exponent < -33 - 63)
+        return extended::Round(u.negative, u.exponent, u.significand, false);
+    if (u.exponent < -1 - 63)
+        return SmallSine(u.negative, u.significand, u.exponent);
+
+    // x = (k + v) quarter turns with 0 <= v < 1; phi = v or v - 1 quarter turns, |phi| <= 1/8.
+    const Fixed turns = TurnsFraction(u.significand, u.exponent);
+    const std::uint64_t top = turns.words[extended::kFractionWords - 1];
+    unsigned quadrant = static_cast<unsigned>(top >> 62);
+    Fixed v = turns * 4;
+    v.words[extended::kFractionWords] = 0;
+    bool phiNegative = false;
+    if ((v.words[extended::kFractionWords - 1] >> 63) != 0) {
+        v = Fixed::Integer(1) - v;
+        quadrant = (quadrant + 1) % 4;
+        phiNegative = true;
+    }
+    const Fixed phi = v * Fixed::FromFraction(1, extended::kHalfPiFraction);
+    // sin(k pi/2 + phi): sin phi, cos phi, -sin phi, -cos phi.
+    const bool cosine = quadrant % 2 == 1;
+    const bool negative = (quadrant >= 2) != (!cosine && phiNegative);
+    return extended::RoundFixed(negative != u.negative, Series(phi, cosine));
+}
+
+} // namespace kvantolab

@@ -1,0 +1,149 @@
+#include "mpfr_reference.h"
+#include "native_bits.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace kvantolab::testing {
+namespace {
+
+struct Function {
+    const char* name;
+    SoftExtended (*soft)(SoftExtended);
+    int (*exact)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+    long double (*glibc)(long double);
+};
+
+const Function kSine{"sin", Sin, mpfr_sin, sinl};
+const Function kLog{"log", Log, mpfr_log, logl};
+const Function kLog10{"log10", Log10, mpfr_log10, log10l};
+
+// Runs f over the operands, expects the correctly rounded value for each, and prints how many
+// of glibc's results differ from it.
+template <typename Next>
+void ExpectCorrectlyRounded(const Function& f, const char* range, int count, Next next) {
+    int glibcDiffers = 0;
+    int failures = 0;
+    for (int i = 0; i < count && failures < 10; ++i) {
+        const long double x = next();
+        const SoftExtended expected = Soft(Correctly(f.exact, x));
+        const SoftExtended actual = f.soft(Soft(x));
+        if (!SameBits(expected, actual)) {
+            ++failures;
+            ADD_FAILURE() << f.name << '(' << Hex(Soft(x)) << "): expected " << Hex(expected)
+                          << ", got " << Hex(actual);
+        }
+        if (!SameBits(expected, Soft(f.glibc(x))))
+            ++glibcDiffers;
+    }
+    std::printf("%s over %s: %d of %d glibc results (%.2f %%) differ from the correctly rounded "
+                "value\n",
+                f.name, range, glibcDiffers, count, 100.0 * glibcDiffers / count);
+}
+
+TEST(SoftExtendedElementary, SineIsCorrectlyRoundedOverThePhaseRange) {
+    std::mt19937_64 engine(1);
+    std::uniform_real_distribution<long double> phase(-100.0L, 60000.0L);
+    ExpectCorrectlyRounded(kSine, "[-100, 60000]", 200'000, [&] { return phase(engine); });
+}
+
+// The extended reals nearest to multiples of pi/2, where the reduced argument is tiny or the
+// sine lies next to 1: the reduction must keep its precision.
+TEST(SoftExtendedElementary, SineIsCorrectlyRoundedNearMultiplesOfHalfPi) {
+    mpfr_t multiple;
+    mpfr_init2(multiple, 256);
+    long k = 0;
+    ExpectCorrectlyRounded(kSine, "k pi/2, k < 40000, and neighbours", 120'000, [&] {
+        const long n = k / 3;
+        const int neighbour = static_cast<int>(k % 3) - 1;
+        ++k;
+        mpfr_const_pi(multiple, MPFR_RNDN);
+        mpfr_mul_si(multiple, multiple, n, MPFR_RNDN);
+        mpfr_div_2ui(multiple, multiple, 1, MPFR_RNDN);
+        long double x = mpfr_get_ld(multiple, MPFR_RNDN);
+        if (neighbour != 0)
+            x = std::nextafter(x, neighbour * 1e10L);
+        return x;
+    });
+    mpfr_clear(multiple);
+}
+
+TEST(SoftExtendedElementary, SineIsCorrectlyRoundedOverTheWholeRange) {
+    RandomOperands random(2);
+    ExpectCorrectlyRounded(kSine, "all exponents", 100'000, [&] {
+        SoftExtended x = random.Any();
+        while (IsNan(x) || IsInf(x))
+            x = random.Any();
+        return Native(x);
+    });
+}
+
+TEST(SoftExtendedElementary, LogarithmsAreCorrectlyRoundedOverTheWholeRange) {
+    for (const Function& f : {kLog, kLog10}) {
+        RandomOperands random(3);
+        ExpectCorrectlyRounded(f, "all exponents", 100'000, [&] {
+            SoftExtended x = random.Any();
+            while (IsNan(x))
+                x = random.Any();
+            return std::fabs(Native(x));
+        });
+    }
+}
+
+TEST(SoftExtendedElementary, LogarithmsAreCorrectlyRoundedNearOne) {
+    for (const Function& f : {kLog, kLog10}) {
+        std::mt19937_64 engine(4);
+        std::uniform_real_distribution<long double> nearOne(0.5L, 2.0L);
+        ExpectCorrectlyRounded(f, "[0.5, 2]", 100'000, [&] {
+            const long double x = nearOne(engine);
+            return engine() % 2 == 0 ? x : 1 + (x - 1) / static_cast<long double>(engine() >> 1);
+        });
+    }
+}
+
+// The quotients of the model's signal-to-noise ratio and level counts.
+TEST(SoftExtendedElementary, LogarithmsAreCorrectlyRoundedOverTheModelsArguments) {
+    for (const Function& f : {kLog, kLog10}) {
+        std::mt19937_64 engine(5);
+        std::uniform_real_distribution<long double> ratio(1.0L, 1e6L);
+        ExpectCorrectlyRounded(f, "[1, 1e6]", 100'000, [&] { return ratio(engine); });
+    }
+}
+
+// Exact values, signed zeros, infinities, NaN and the refused arguments, as glibc gives them.
+TEST(SoftExtendedElementary, SpecialArgumentsGiveWhatGlibcGives) {
+    const long double kInf = std::numeric_limits<long double>::infinity();
+    const long double kValues[] = {0.0L,
+                                   -0.0L,
+                                   1.0L,
+                                   -1.0L,
+                                   10.0L,
+                                   1e10L,
+                                   1e-10L,
+                                   kInf,
+                                   -kInf,
+                                   std::numeric_limits<long double>::quiet_NaN(),
+                                   std::numeric_limits<long double>::denorm_min(),
+                                   std::numeric_limits<long double>::max(),
+                                   2.0L,
+                                   0.5L};
+    for (const Function& f : {kSine, kLog, kLog10})
+        for (const long double x : kValues)
+            EXPECT_TRUE(SameBits(f.soft(Soft(x)), Soft(f.glibc(x))))
+                << f.name << '(' << Hex(Soft(x)) << "): " << Hex(f.soft(Soft(x)));
+}
+
+// The powers of ten that are extended reals have integer logarithms; glibc's log10l misses
+// 10^27 and 10^100 (not a power of ten once rounded) by one unit, MPFR does not.
+TEST(SoftExtendedElementary, DecimalLogarithmsOfPowersOfTen) {
+    long double power = 1;
+    for (int k = 0; k <= 27; ++k, power *= 10)
+        EXPECT_TRUE(SameBits(Log10(Soft(power)), SoftExtended(k))) << k;
+    EXPECT_TRUE(SameBits(Log10(Soft(1e100L)), Soft(Correctly(mpfr_log10, 1e100L))));
+    EXPECT_TRUE(SameBits(Log10(Soft(1e100L)), SoftExtended(100)));
+}
+
+} // namespace
+} // namespace kvantolab::testing
