@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libpng-dev
     fonts-wine
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev libmpfr-dev libgmp-dev
@@ -18,7 +18,7 @@ packages=(
     dbus at-spi2-core python3-pyatspi qt6-gtk-platformtheme locales groff-base
 )
 if [ "${1:-}" = "--run-only" ]; then
-    packages=(build-essential cmake qt6-base-dev libgl-dev fonts-wine qt6-qpa-plugins
+    packages=(build-essential cmake qt6-base-dev libgl-dev libpng-dev fonts-wine qt6-qpa-plugins
               qt6-translations-l10n)
 fi
 
