@@ -117,8 +117,8 @@ constexpr std::array<EntryOption, 5> kEntryOptions{{
 
 constexpr std::array<std::string_view, 8> kValueOptions{"--tmax", "--bits",  "--levels", "--views",
                                                         "--png",  "--scale", "--svg",    "--csv"};
-constexpr std::array<std::string_view, 5> kFlags{"--unipolar", "--no-level-grid",
-                                                 "--no-sample-grid", "--help", "--version"};
+constexpr std::array<std::string_view, 6> kFlags{
+    "--unipolar", "--no-level-grid", "--no-sample-grid", "--svg-text", "--help", "--version"};
 
 class Reader {
 public:
@@ -180,6 +180,8 @@ bool Reader::Apply(std::string_view name, const std::string& value) {
         request_.scale = static_cast<int>(*scale);
     } else if (name == "--svg") {
         request_.svgPath = value;
+    } else if (name == "--svg-text") {
+        request_.svgEditableTexts = true;
     } else if (name == "--csv") {
         request_.csvPath = value;
     } else if (name == "--help") {

@@ -23,6 +23,8 @@ struct ExportRequest {
     int scale = kDefaultScale;
     std::string svgPath; // empty: no vector graphics
     std::string csvPath; // empty: no table; "-" for the standard output
+    // The SVG's texts as editable <text> elements instead of glyph outlines.
+    bool svgEditableTexts = false;
     bool help = false;
     bool version = false;
 };

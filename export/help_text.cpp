@@ -89,7 +89,10 @@ std::string HelpText() {
                                   std::to_string(kMaxScale) + ", ganzzahlig (Vorgabe " +
                                   std::to_string(kDefaultScale) + ")");
     help += Line("--svg DATEI", "dasselbe Bild als Vektorgrafik zum Bearbeiten (Inkscape,");
-    help += Line("", "LibreOffice), in denselben Koordinaten");
+    help += Line("", "LibreOffice), in denselben Koordinaten; die Texte als Umrisse");
+    help += Line("", "der Schrift, überall so breit und so platziert wie im Fenster");
+    help += Line("--svg-text", "die Texte der SVG-Datei als bearbeitbarer Text in Tahoma");
+    help += Line("", "oder einer Ersatzschrift (deren Breite kann abweichen)");
     help += Line("--csv DATEI", "die Zahlen als Tabelle; DATEI - schreibt auf die Standardausgabe");
     help += Line("--help", "diese Hilfe");
     help += Line("--version", "die Versionsnummer");

@@ -11,10 +11,10 @@ packages=(
     clang libclang-rt-14-dev libmpfr-dev libgmp-dev
     clang-format clang-tidy cppcheck
     qt6-qpa-plugins qt6-translations-l10n
-    # The desktop checks: validators, icon rendering, a virtual X display with xprop, AT-SPI
-    # with its Python bindings on a private D-Bus session, the GTK platform theme, a German
-    # locale for the locale test, and groff for the manual page.
-    desktop-file-utils appstream librsvg2-bin xvfb xauth x11-utils
+    # The desktop checks: validators, icon and SVG rendering (rsvg-convert, fc-list), a virtual
+    # X display with xprop, AT-SPI with its Python bindings on a private D-Bus session, the GTK
+    # platform theme, a German locale for the locale test, and groff for the manual page.
+    desktop-file-utils appstream librsvg2-bin fontconfig xvfb xauth x11-utils
     dbus at-spi2-core python3-pyatspi qt6-gtk-platformtheme locales groff-base
 )
 if [ "${1:-}" = "--run-only" ]; then

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                             m.Tmax == 0.005L && m.Umax == 12 && m.Nbit == 4 && m.Nmax == 15 &&
                             m.Bipolar && r.selection == 0 && r.grids.levelGrid &&
                             r.grids.sampleGrid && r.scale == 2 && r.pngPath == "bild.png" &&
-                            r.svgPath.empty() && r.csvPath.empty();
+                            r.svgPath.empty() && !r.svgEditableTexts && r.csvPath.empty();
                  }},
         GoodCase{"FrequencyInKilohertzWithComma", WithPng({"--f", "0,5"}),
                  [](const ExportRequest& r) { return r.model.Freq == 0.5L * 1000; }},
@@ -99,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const ExportRequest& r) {
                      return r.pngPath == "a.png" && r.svgPath == "b.svg" && r.csvPath == "-";
                  }},
+        GoodCase{"SvgTextsEditable",
+                 {"--svg", "b.svg", "--svg-text"},
+                 [](const ExportRequest& r) { return r.svgPath == "b.svg" && r.svgEditableTexts; }},
         GoodCase{"HelpNeedsNoOutput", {"--help"}, [](const ExportRequest& r) { return r.help; }},
         GoodCase{"VersionNeedsNoOutput",
                  {"--version"},
