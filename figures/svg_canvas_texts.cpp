@@ -27,7 +27,7 @@ void SvgCanvas::AppendOutlines(const GlyphLine& line, double x, double baseline,
     group.children.push_back(std::move(title));
     for (const PlacedGlyph& glyph : line.glyphs) {
         SvgNode use("use");
-        use.Set("xlink:href", "#" + SvgGlyphId(glyph.outline))
+        use.Set("xlink:href", SvgGlyphReference(glyph.outline))
             .Set("x", SvgDecimal(x + glyph.x))
             .Set("y", SvgDecimal(baseline + glyph.y));
         group.children.push_back(std::move(use));

@@ -9,9 +9,16 @@
 
 namespace kvantolab {
 
-// The id of an outline's definition in the document.
+// The id of an outline's definition in the document, and a reference to it.
 inline std::string SvgGlyphId(std::size_t outline) {
-    return "g" + std::to_string(outline);
+    std::string id = "g";
+    id += std::to_string(outline);
+    return id;
+}
+inline std::string SvgGlyphReference(std::size_t outline) {
+    std::string reference = "#";
+    reference += SvgGlyphId(outline);
+    return reference;
 }
 
 // A glyph placed on a line of text: the outline it draws and the origin of its outline, from
