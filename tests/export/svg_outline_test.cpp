@@ -1,5 +1,6 @@
 // The SVG texts as glyph outlines: rendered by rsvg-convert with the window font hidden from
 // fontconfig, they keep the extent and place the window gives them, and keep their words.
+#include "figures/png_picture.h"
 #include "figures/svg_canvas.h"
 #include "figures/svg_glyphs.h"
 #include "figures/svg_picture.h"
@@ -95,16 +96,43 @@ void PrintTo(const PictureCase& c, std::ostream* os) {
 
 class OutlinedPicture : public ::testing::TestWithParam<PictureCase> {
 protected:
-    std::string Svg(SvgTexts texts) {
-        TSignalModel model;
-        SetModelDefaults(model);
-        GetParam().set(model);
-        model.Selection = GetParam().selection;
-        Recompute(model);
-        return MakeSvgPicture(model, DiagramOptions{GetParam().selection, {true, true}, true},
-                              texts);
+    OutlinedPicture() {
+        SetModelDefaults(model_);
+        GetParam().set(model_);
+        model_.Selection = GetParam().selection;
+        Recompute(model_);
     }
+    DiagramOptions Options() const { return {GetParam().selection, {true, true}, true}; }
+    std::string Svg(SvgTexts texts) { return MakeSvgPicture(model_, Options(), texts); }
+    QImage Png() {
+        return RenderPicture(model_, Options(), 1).convertToFormat(QImage::Format_RGB32);
+    }
+
+    TSignalModel model_;
 };
+
+// The boxes of the picture that hold nothing but texts: left of the scale's ticks, and the
+// insides of the time panels.
+const QRect kTextOnlyAreas[] = {
+    QRect(0, 0, 49, kTminPanelPos.y),
+    QRect(kTminPanelPos.x + 1, kTminPanelPos.y + 1, kTimePanelWidth - 2, kTimePanelHeight - 2),
+    QRect(kTmaxPanelPos.x + 1, kTmaxPanelPos.y + 1, kTimePanelWidth - 2, kTimePanelHeight - 2)};
+
+TEST_P(OutlinedPicture, TextsCoverTheBoxesTheyCoverInThePngPicture) {
+    const QImage png = Png();
+    const QImage rendered = RenderWithoutWindowFont(Svg(SvgTexts::Outlines));
+    ASSERT_EQ(rendered.size(), png.size());
+    for (const QRect& area : kTextOnlyAreas) {
+        const QRect drawn = InkBox(png, area);
+        const QRect outlined = InkBox(rendered, area);
+        ASSERT_FALSE(drawn.isEmpty());
+        ASSERT_FALSE(outlined.isEmpty());
+        EXPECT_LE(std::abs(drawn.left() - outlined.left()), 1) << area.x() << "," << area.y();
+        EXPECT_LE(std::abs(drawn.right() - outlined.right()), 1) << area.x() << "," << area.y();
+        EXPECT_LE(std::abs(drawn.top() - outlined.top()), 1) << area.x() << "," << area.y();
+        EXPECT_LE(std::abs(drawn.bottom() - outlined.bottom()), 1) << area.x() << "," << area.y();
+    }
+}
 
 TEST(WindowFontHidden, FontconfigHasNoTahomaForTheRenderer) {
     EXPECT_EQ(test::FontconfigTahomaFamilies(), "");
