@@ -3,6 +3,7 @@
 #include "figures/svg_document.h"
 #include "plot/canvas.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,15 @@ namespace kvantolab {
 class SvgGlyphOutlines;
 struct GlyphLine;
 
-// The text face of an SVG picture: the family named in the file, its size in pixels, and the
-// rows from the top of a text cell to the baseline.
+// The text face of an SVG picture: the family named in the file, its size in pixels, the rows
+// from the top of a text cell to the baseline, and, when known, the width of a text in the
+// window's font: a viewer that honours textLength then draws the text that wide whatever font
+// it has.
 struct SvgFont {
     std::string family;
     int pixelSize = 11;
     int cellAscent = 11;
+    std::function<double(std::string_view)> width = nullptr;
 };
 
 // A canvas that writes SVG elements instead of pixels, in the same coordinates: connected lines

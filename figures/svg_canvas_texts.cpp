@@ -14,6 +14,9 @@ void SvgCanvas::AppendText(SvgNode text, std::string_view words) {
         .Set("fill", "#000000")
         .Set("xml:space", "preserve")
         .Set("style", "white-space:pre");
+    if (font_.width)
+        text.Set("textLength", SvgDecimal(font_.width(words)))
+            .Set("lengthAdjust", "spacingAndGlyphs");
     text.text = words;
     body_.push_back(std::move(text));
 }

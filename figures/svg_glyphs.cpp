@@ -128,6 +128,14 @@ std::size_t SvgGlyphOutlines::Outline(const QRawFont& font, quint32 glyph) {
     return outline;
 }
 
+double SvgGlyphOutlines::Advance(std::string_view text) const {
+    QTextLayout layout(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), font_);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.isValid() ? line.horizontalAdvance() : 0;
+}
+
 GlyphLine SvgGlyphOutlines::Layout(std::string_view text) {
     QTextLayout layout(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), font_);
     layout.beginLayout();

@@ -48,6 +48,8 @@ public:
     // The font's ascent in whole pixels, as QFontMetrics gives it.
     int MetricsAscent() const { return metricsAscent_; }
     GlyphLine Layout(std::string_view text);
+    // The width of the text's line, as Layout gives it, without keeping its outlines.
+    double Advance(std::string_view text) const;
     const std::vector<std::string>& Outlines() const { return outlines_; }
 
 private:

@@ -37,12 +37,12 @@ std::string MakeSvgPicture(const TSignalModel& model, const DiagramOptions& opti
     const std::string family = QFontInfo(font).family().toStdString();
     SvgFont face{texts == SvgTexts::Editable ? FamilyList(family) : family, font.pixelSize(),
                  TextCellAscent(font)};
-    std::optional<SvgGlyphOutlines> glyphs;
+    SvgGlyphOutlines glyphs(font);
     std::optional<SvgCanvas> canvas;
     if (texts == SvgTexts::Outlines) {
-        glyphs.emplace(font);
-        canvas.emplace(size.width, size.height, face, *glyphs);
+        canvas.emplace(size.width, size.height, face, glyphs);
     } else {
+        face.width = [&glyphs](std::string_view text) { return glyphs.Advance(text); };
         canvas.emplace(size.width, size.height, face);
     }
     PaintDiagram(*canvas, model, options);

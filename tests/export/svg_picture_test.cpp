@@ -6,6 +6,7 @@
 #include "tests/export/svg_elements.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,18 @@ TEST(SvgPicture, EditableTextsNameTheWindowsFontFamilyFirstThenFallbacks) {
         EXPECT_EQ(families.rfind(family + ", ", 0), 0u) << families;
         EXPECT_NE(families.find("Tahoma"), std::string::npos) << families;
         EXPECT_EQ(families.substr(families.rfind(", ") + 2), "sans-serif") << families;
+    }
+}
+
+TEST(SvgPicture, EditableTextsAskForTheWindowsWidth) {
+    const QFontMetricsF metrics(LoadWindowFont());
+    const SvgDocument svg = Picture(kShowErrorStaircase);
+    ASSERT_FALSE(svg.Named("text").empty());
+    for (const SvgElement& text : svg.Named("text")) {
+        EXPECT_EQ(text.Attribute("lengthAdjust"), "spacingAndGlyphs");
+        EXPECT_NEAR(QString::fromStdString(text.Attribute("textLength")).toDouble(),
+                    metrics.horizontalAdvance(QString::fromStdString(text.text)), 0.006)
+            << text.text;
     }
 }
 
