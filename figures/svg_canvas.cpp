@@ -59,8 +59,14 @@ std::string SvgCanvas::Document() {
                 .Set("y", "0")
                 .Set("width", tile)
                 .Set("height", tile);
+            // Both diagonals of the tile: "M0,0 L8,8 M8,0 L0,8".
+            std::string diagonals = "M0,0 L";
+            for (const char* part : {",", " M", ",0 L0,", ""}) {
+                diagonals += tile;
+                diagonals += part;
+            }
             SvgNode cross("path");
-            cross.Set("d", "M0,0 L" + tile + "," + tile + " M" + tile + ",0 L0," + tile)
+            cross.Set("d", diagonals)
                 .Set("stroke", SvgColour(color))
                 .Set("stroke-width", "1")
                 .Set("fill", "none");
@@ -130,7 +136,8 @@ void SvgCanvas::FlushPath() {
             points += Centre(path_[i].y);
         }
         element.name = "polyline";
-        element.Set("points", std::move(points)).Set("fill", "none");
+        element.Set("points", std::move(points));
+        element.Set("fill", "none");
     }
     SetStroke(element);
     body_.push_back(std::move(element));

@@ -36,7 +36,7 @@ void WriteNode(QXmlStreamWriter& writer, const SvgNode& node, bool childPerLine)
 
 std::string WriteSvgDocument(const SvgNode& root) {
     QByteArray document;
-    document.reserve(256 * 1024);
+    document.reserve(qsizetype{256} * 1024);
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();
     writer.writeCharacters(QStringLiteral("\n"));

@@ -111,8 +111,8 @@ std::string PathData(const QPainterPath& path) {
 
 } // namespace
 
-SvgGlyphOutlines::SvgGlyphOutlines(QFont font)
-    : font_(std::move(font)), metricsAscent_(QFontMetrics(font_).ascent()) {}
+SvgGlyphOutlines::SvgGlyphOutlines(const QFont& font)
+    : font_(font), metricsAscent_(QFontMetrics(font_).ascent()) {}
 
 std::size_t SvgGlyphOutlines::Outline(const QRawFont& font, quint32 glyph) {
     for (const KnownGlyph& known : known_)

@@ -42,7 +42,7 @@ struct GlyphLine {
 // outline is kept once, as path data in pixels with the glyph's origin at (0, 0).
 class SvgGlyphOutlines {
 public:
-    explicit SvgGlyphOutlines(QFont font);
+    explicit SvgGlyphOutlines(const QFont& font);
 
     const QFont& Font() const { return font_; }
     // The font's ascent in whole pixels, as QFontMetrics gives it.
