@@ -24,6 +24,8 @@ struct ExportRequest {
     std::string svgPath;         // empty: no vector graphics
     std::string csvPath;         // empty: no table; "-" for the standard output
     std::string spreadsheetPath; // empty: no spreadsheet file
+    // The SVG's texts as editable <text> elements instead of glyph outlines.
+    bool svgEditableTexts = false;
     bool help = false;
     bool version = false;
 };

@@ -79,7 +79,10 @@ int main(int argc, char** argv) {
             outputs.push_back({request.pngPath, png.toStdString()});
         }
         if (!request.svgPath.empty())
-            outputs.push_back({request.svgPath, MakeSvgPicture(request.model, options)});
+            outputs.push_back(
+                {request.svgPath, MakeSvgPicture(request.model, options,
+                                                 request.svgEditableTexts ? SvgTexts::Editable
+                                                                          : SvgTexts::Outlines)});
     }
 
     for (const Output& output : outputs) {

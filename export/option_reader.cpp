@@ -131,6 +131,9 @@ bool OptionReader::Apply(const ExportOption& option, const std::string& value) {
     case OptionKind::SvgFile:
         request_.svgPath = value;
         return true;
+    case OptionKind::SvgText:
+        request_.svgEditableTexts = true;
+        return true;
     case OptionKind::CsvFile:
         request_.csvPath = value;
         return true;

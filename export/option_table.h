@@ -22,6 +22,7 @@ enum class OptionKind {
     PngFile,
     Scale, // the picture's scale, a whole number
     SvgFile,
+    SvgText, // switch: the SVG's texts as <text> elements
     CsvFile, // a file, or "-" for the standard output
     SpreadsheetFile,
     Help,    // switch
@@ -44,7 +45,7 @@ struct ExportOption {
     EntryField field = EntryField::U0; // Entry: the field whose rule judges the number
 };
 
-inline constexpr std::array<ExportOption, 19> kExportOptions{{
+inline constexpr std::array<ExportOption, 20> kExportOptions{{
     {"--uo", "ZAHL", OptionKind::Entry, OptionGroup::Signal, "Uo in V, ", EntryField::U0},
     {"--us", "ZAHL", OptionKind::Entry, OptionGroup::Signal, "|Us| in V, ", EntryField::Us},
     {"--f", "ZAHL", OptionKind::Entry, OptionGroup::Signal, "f in kHz, ", EntryField::F},
@@ -69,7 +70,11 @@ inline constexpr std::array<ExportOption, 19> kExportOptions{{
     {"--scale", "S", OptionKind::Scale, OptionGroup::Outputs, "Maßstab des Bildes: "},
     {"--svg", "DATEI", OptionKind::SvgFile, OptionGroup::Outputs,
      "dasselbe Bild als Vektorgrafik zum Bearbeiten (Inkscape,\nLibreOffice), in denselben "
-     "Koordinaten"},
+     "Koordinaten; die Texte als Umrisse\nder Schrift, überall so breit und so platziert wie im "
+     "Fenster"},
+    {"--svg-text", "", OptionKind::SvgText, OptionGroup::Outputs,
+     "die Texte der SVG-Datei als bearbeitbarer Text in Tahoma\noder einer Ersatzschrift (deren "
+     "Breite kann abweichen)"},
     {"--csv", "DATEI", OptionKind::CsvFile, OptionGroup::Outputs,
      "die Zahlen als Tabelle; DATEI - schreibt auf die Standardausgabe"},
     {"--tabelle", "DATEI", OptionKind::SpreadsheetFile, OptionGroup::Outputs,

@@ -1,7 +1,8 @@
 #include "figures/png_encoder.h"
 
-#include <array>
-#include <cstdint>
+#include <png.h>
+
+#include <csetjmp>
 #include <cstring>
 #include <vector>
 
@@ -10,103 +11,66 @@ namespace kvantolab {
 namespace {
 
 constexpr int kFastestZlibLevel = 1;
-constexpr char kFilterSub = 1;
-constexpr char kFilterUp = 2;
 
-std::array<std::uint32_t, 256> CrcTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) != 0 ? 0xedb88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
+void AppendToByteArray(png_structp png, png_bytep data, png_size_t size) {
+    static_cast<QByteArray*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
-std::uint32_t Crc32(const char* data, std::size_t size) {
-    static const std::array<std::uint32_t, 256> table = CrcTable();
-    std::uint32_t c = 0xffffffffu;
-    for (std::size_t i = 0; i < size; ++i)
-        c = table[(c ^ static_cast<std::uint8_t>(data[i])) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
-}
+void NothingToFlush(png_structp) {}
 
-void AppendBigEndian(QByteArray& out, std::uint32_t value) {
-    out.append(static_cast<char>(value >> 24));
-    out.append(static_cast<char>(value >> 16));
-    out.append(static_cast<char>(value >> 8));
-    out.append(static_cast<char>(value));
-}
-
-// One chunk: length, type, data and the CRC of type and data.
-void AppendChunk(QByteArray& out, const char* type, const char* data, qsizetype size) {
-    AppendBigEndian(out, static_cast<std::uint32_t>(size));
-    const qsizetype start = out.size();
-    out.append(type, 4);
-    out.append(data, size);
-    AppendBigEndian(out, Crc32(out.constData() + start, static_cast<std::size_t>(size) + 4));
-}
-
-// Filters the rows in the image's own memory: row y becomes a filter byte and three bytes per
-// pixel at y * (1 + 3 * width), which never runs ahead of the pixels still to be read (each pixel
-// is read before its bytes are written, and a filtered row is shorter than a row of pixels).
-// The row above is kept aside for the comparison, since its pixels are overwritten by then.
-// Returns the size of the filtered rows.
-qsizetype FilterInPlace(QImage& image) {
-    const int width = image.width();
-    const std::size_t rowPixels = static_cast<std::size_t>(width);
-    std::vector<QRgb> above(rowPixels);
-    std::vector<QRgb> current(rowPixels);
-    uchar* const bits = image.bits();
-    uchar* out = bits;
+// The whole file through libpng. Only plain data lives in this frame, so that libpng's long
+// jump out of an error leaves nothing behind to destroy. False when libpng reports an error.
+bool WritePng(png_structp png, png_infop info, const QImage& image, png_bytepp rows,
+              int pixelsPerMetre) {
+    if (setjmp(png_jmpbuf(png)) != 0)
+        return false;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()),
+                 static_cast<png_uint_32>(image.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_pHYs(png, info, static_cast<png_uint_32>(pixelsPerMetre),
+                 static_cast<png_uint_32>(pixelsPerMetre), PNG_RESOLUTION_METER);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_set_compression_level(png, kFastestZlibLevel);
+    png_write_info(png, info);
+    // The image's 32-bit pixels are blue, green, red and an unused byte in a little-endian memory.
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    // Up for a row that repeats the row above, Sub otherwise: the choice libpng's own trial of
+    // both filters would make for nearly every row, without its cost. The first row keeps both
+    // filters selected, since libpng keeps the row above only for filters chosen at its start.
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * 4;
     for (int y = 0; y < image.height(); ++y) {
-        std::memcpy(current.data(), image.constScanLine(y), rowPixels * sizeof(QRgb));
-        if (y > 0 && current == above) {
-            *out++ = kFilterUp;
-            std::memset(out, 0, 3 * rowPixels);
-            out += 3 * rowPixels;
-            continue;
+        if (y > 0) {
+            const bool repeats = std::memcmp(rows[y], rows[y - 1], rowBytes) == 0;
+            png_set_filter(png, PNG_FILTER_TYPE_BASE, repeats ? PNG_FILTER_UP : PNG_FILTER_SUB);
         }
-        *out++ = kFilterSub;
-        QRgb left = 0;
-        for (const QRgb p : current) {
-            *out++ = static_cast<uchar>(qRed(p) - qRed(left));
-            *out++ = static_cast<uchar>(qGreen(p) - qGreen(left));
-            *out++ = static_cast<uchar>(qBlue(p) - qBlue(left));
-            left = p;
-        }
-        above.swap(current);
+        png_write_row(png, rows[y]);
     }
-    return out - bits;
+    png_write_end(png, info);
+    return true;
 }
 
 } // namespace
 
-QByteArray EncodeRgbPng(QImage image, int pixelsPerMetre) {
-    if (image.format() != QImage::Format_RGB32)
-        image.convertTo(QImage::Format_RGB32);
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+QByteArray EncodeRgbPng(const QImage& image, int pixelsPerMetre) {
+    const QImage rgb = image.format() == QImage::Format_RGB32
+                           ? image
+                           : image.convertToFormat(QImage::Format_RGB32);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y)
+        rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(rgb.constScanLine(y));
 
-    QByteArray header;
-    AppendBigEndian(header, static_cast<std::uint32_t>(image.width()));
-    AppendBigEndian(header, static_cast<std::uint32_t>(image.height()));
-    header.append("\x08\x02\x00\x00\x00",
-                  5); // 8 bits, RGB, deflate, adaptive filters, no interlace
-    AppendChunk(png, "IHDR", header.constData(), header.size());
-
-    QByteArray density;
-    AppendBigEndian(density, static_cast<std::uint32_t>(pixelsPerMetre));
-    AppendBigEndian(density, static_cast<std::uint32_t>(pixelsPerMetre));
-    density.append('\x01'); // per metre
-    AppendChunk(png, "pHYs", density.constData(), density.size());
-
-    const qsizetype filtered = FilterInPlace(image);
-    // qCompress puts the length in front of the zlib stream; the stream itself is what PNG wants.
-    const QByteArray packed = qCompress(image.constBits(), filtered, kFastestZlibLevel);
-    AppendChunk(png, "IDAT", packed.constData() + 4, packed.size() - 4);
-    AppendChunk(png, "IEND", nullptr, 0);
-    return png;
+    QByteArray file;
+    file.reserve(qsizetype{rgb.width()} * rgb.height() / 16 + 1024);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png == nullptr)
+        return {};
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &file, AppendToByteArray, NothingToFlush);
+    const bool written = info != nullptr && WritePng(png, info, rgb, rows.data(), pixelsPerMetre);
+    png_destroy_write_struct(&png, &info);
+    return written ? file : QByteArray();
 }
 
 } // namespace kvantolab

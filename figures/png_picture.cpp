@@ -50,9 +50,9 @@ QImage RenderPicture(const TSignalModel& model, const DiagramOptions& options, i
     return image;
 }
 
-QByteArray EncodePng(QImage image) {
+QByteArray EncodePng(const QImage& image) {
     const int scale = qRound(image.devicePixelRatio());
-    return EncodeRgbPng(std::move(image), kScreenPixelsPerMetre * scale);
+    return EncodeRgbPng(image, kScreenPixelsPerMetre * scale);
 }
 
 } // namespace kvantolab

@@ -13,7 +13,6 @@ namespace kvantolab {
 QImage RenderPicture(const TSignalModel& model, const DiagramOptions& options, int scale);
 
 // The image as PNG data, marked to print at the window's 96 dots per inch times its scale.
-// Hand the image over (std::move) when it is not needed afterwards: that spares a copy.
-QByteArray EncodePng(QImage image);
+QByteArray EncodePng(const QImage& image);
 
 } // namespace kvantolab

@@ -1,9 +1,10 @@
 #include "figures/svg_canvas.h"
 
+#include "figures/svg_glyphs.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
+#include <utility>
 
 namespace kvantolab {
 
@@ -12,124 +13,104 @@ namespace {
 // The diagonal cross hatch repeats every 8 pixels, as on the window.
 constexpr int kHatchTile = 8;
 
-std::string Hex(Rgb c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
-    return text;
-}
-
 std::string HatchId(Rgb c) {
-    return "hatch-" + Hex(c).substr(1);
-}
-
-// The text of twice / 2, exact: "3", "3.5", "-0.5".
-std::string Halves(int twice) {
-    const int magnitude = std::abs(twice);
-    std::string text = std::to_string(magnitude / 2);
-    if (magnitude % 2 != 0)
-        text += ".5";
-    return twice < 0 ? "-" + text : text;
+    return "hatch-" + SvgColour(c).substr(1);
 }
 
 // A coordinate through the centre of pixel `pixel`.
 std::string Centre(int pixel) {
-    return Halves(2 * pixel + 1);
-}
-
-void Append(std::string& out, std::initializer_list<std::string_view> parts) {
-    for (const std::string_view part : parts)
-        out += part;
-}
-
-void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            out += c;
-        }
-    }
+    return SvgHalves(2 * pixel + 1);
 }
 
 } // namespace
 
 SvgCanvas::SvgCanvas(int width, int height, SvgFont font)
     : width_(width), height_(height), font_(std::move(font)) {
-    body_.reserve(std::size_t{64} * 1024);
+    body_.reserve(1024);
+}
+
+SvgCanvas::SvgCanvas(int width, int height, SvgFont font, SvgGlyphOutlines& glyphs)
+    : SvgCanvas(width, height, std::move(font)) {
+    glyphs_ = &glyphs;
 }
 
 std::string SvgCanvas::Document() {
     FlushPath();
-    std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    doc += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-           std::to_string(width_) + "\" height=\"" + std::to_string(height_) + "\" viewBox=\"0 0 " +
-           std::to_string(width_) + " " + std::to_string(height_) + "\">\n";
-    if (!hatches_.empty()) {
-        doc += "<defs>\n";
+    SvgNode root("svg");
+    const std::string width = std::to_string(width_);
+    const std::string height = std::to_string(height_);
+    const bool outlines = glyphs_ != nullptr && !glyphs_->Outlines().empty();
+    root.Set("xmlns", "http://www.w3.org/2000/svg");
+    if (outlines)
+        root.Set("xmlns:xlink", "http://www.w3.org/1999/xlink");
+    root.Set("version", "1.1")
+        .Set("width", width)
+        .Set("height", height)
+        .Set("viewBox", "0 0 " + width + " " + height);
+    if (!hatches_.empty() || outlines) {
+        SvgNode defs("defs");
+        defs.childPerLine = true;
         const std::string tile = std::to_string(kHatchTile);
-        for (const Rgb color : hatches_)
-            Append(doc, {"<pattern id=\"",
-                         HatchId(color),
-                         "\" patternUnits=\"userSpaceOnUse\"",
-                         " x=\"0\" y=\"0\" width=\"",
-                         tile,
-                         "\" height=\"",
-                         tile,
-                         "\">",
-                         "<path d=\"M0,0 L",
-                         tile,
-                         ",",
-                         tile,
-                         " M",
-                         tile,
-                         ",0 L0,",
-                         tile,
-                         "\"",
-                         " stroke=\"",
-                         Hex(color),
-                         "\" stroke-width=\"1\" fill=\"none\"/>",
-                         "</pattern>\n"});
-        doc += "</defs>\n";
+        for (const Rgb color : hatches_) {
+            SvgNode pattern("pattern");
+            pattern.Set("id", HatchId(color))
+                .Set("patternUnits", "userSpaceOnUse")
+                .Set("x", "0")
+                .Set("y", "0")
+                .Set("width", tile)
+                .Set("height", tile);
+            // Both diagonals of the tile: "M0,0 L8,8 M8,0 L0,8".
+            std::string diagonals = "M0,0 L";
+            for (const char* part : {",", " M", ",0 L0,", ""}) {
+                diagonals += tile;
+                diagonals += part;
+            }
+            SvgNode cross("path");
+            cross.Set("d", diagonals)
+                .Set("stroke", SvgColour(color))
+                .Set("stroke-width", "1")
+                .Set("fill", "none");
+            pattern.children.push_back(std::move(cross));
+            defs.children.push_back(std::move(pattern));
+        }
+        if (outlines) {
+            const std::vector<std::string>& paths = glyphs_->Outlines();
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                SvgNode glyph("path");
+                glyph.Set("id", SvgGlyphId(i)).Set("d", paths[i]);
+                defs.children.push_back(std::move(glyph));
+            }
+        }
+        root.children.push_back(std::move(defs));
     }
-    doc += body_;
-    doc += "</svg>\n";
-    return doc;
+    root.children.reserve(root.children.size() + body_.size());
+    for (SvgNode& element : body_)
+        root.children.push_back(std::move(element));
+    body_.clear();
+    return WriteSvgDocument(root);
 }
 
-std::string SvgCanvas::StrokeAttributes() const {
+void SvgCanvas::SetStroke(SvgNode& element) const {
     // A wide pen covers a square around every pixel of the line, its ends included.
     const bool wide = state_.penWidth > 1;
-    return "stroke=\"" + Hex(state_.penColor) + "\" stroke-width=\"" +
-           std::to_string(std::max(state_.penWidth, 1)) + "\" stroke-linecap=\"" +
-           (wide ? "square" : "butt") + "\" stroke-linejoin=\"miter\"";
+    element.Set("stroke", SvgColour(state_.penColor))
+        .Set("stroke-width", std::to_string(std::max(state_.penWidth, 1)))
+        .Set("stroke-linecap", wide ? "square" : "butt")
+        .Set("stroke-linejoin", "miter");
 }
 
-std::string SvgCanvas::FillAttribute() {
+std::string SvgCanvas::Fill() {
     switch (state_.brushStyle) {
     case BrushStyle::Solid:
-        return "fill=\"" + Hex(state_.brushColor) + "\"";
+        return SvgColour(state_.brushColor);
     case BrushStyle::DiagCross:
         if (std::find(hatches_.begin(), hatches_.end(), state_.brushColor) == hatches_.end())
             hatches_.push_back(state_.brushColor);
-        return "fill=\"url(#" + HatchId(state_.brushColor) + ")\"";
+        return "url(#" + HatchId(state_.brushColor) + ")";
     case BrushStyle::Clear:
         break;
     }
-    return "fill=\"none\"";
+    return "none";
 }
 
 void SvgCanvas::FlushPath() {
@@ -137,22 +118,29 @@ void SvgCanvas::FlushPath() {
         path_.clear();
         return;
     }
+    SvgNode element;
     if (path_.size() == 2) {
-        body_ += "<line x1=\"" + Centre(path_[0].x) + "\" y1=\"" + Centre(path_[0].y) + "\" x2=\"" +
-                 Centre(path_[1].x) + "\" y2=\"" + Centre(path_[1].y) + "\" ";
+        element.name = "line";
+        element.Set("x1", Centre(path_[0].x))
+            .Set("y1", Centre(path_[0].y))
+            .Set("x2", Centre(path_[1].x))
+            .Set("y2", Centre(path_[1].y));
     } else {
-        body_ += "<polyline points=\"";
+        std::string points;
+        points.reserve(path_.size() * 12);
         for (std::size_t i = 0; i < path_.size(); ++i) {
             if (i > 0)
-                body_ += ' ';
-            body_ += Centre(path_[i].x);
-            body_ += ',';
-            body_ += Centre(path_[i].y);
+                points += ' ';
+            points += Centre(path_[i].x);
+            points += ',';
+            points += Centre(path_[i].y);
         }
-        body_ += "\" fill=\"none\" ";
+        element.name = "polyline";
+        element.Set("points", std::move(points));
+        element.Set("fill", "none");
     }
-    body_ += StrokeAttributes();
-    body_ += "/>\n";
+    SetStroke(element);
+    body_.push_back(std::move(element));
     path_.clear();
 }
 
@@ -181,9 +169,14 @@ void SvgCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const int height = std::abs(y2 - y1) - 1;
     if (width < 0 || height < 0)
         return;
-    body_ += "<rect x=\"" + Centre(left) + "\" y=\"" + Centre(top) + "\" width=\"" +
-             std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" " +
-             FillAttribute() + " " + StrokeAttributes() + "/>\n";
+    SvgNode rect("rect");
+    rect.Set("x", Centre(left))
+        .Set("y", Centre(top))
+        .Set("width", std::to_string(width))
+        .Set("height", std::to_string(height))
+        .Set("fill", Fill());
+    SetStroke(rect);
+    body_.push_back(std::move(rect));
 }
 
 void SvgCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -195,55 +188,15 @@ void SvgCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (width < 0 || height < 0)
         return;
     // Centre and radii in half pixels, so that odd sizes stay exact.
-    const std::string centre =
-        "cx=\"" + Halves(2 * left + 1 + width) + "\" cy=\"" + Halves(2 * top + 1 + height) + "\" ";
+    SvgNode ellipse = SvgNode(width == height ? "circle" : "ellipse");
+    ellipse.Set("cx", SvgHalves(2 * left + 1 + width)).Set("cy", SvgHalves(2 * top + 1 + height));
     if (width == height)
-        body_ += "<circle " + centre + "r=\"" + Halves(width) + "\" ";
+        ellipse.Set("r", SvgHalves(width));
     else
-        body_ +=
-            "<ellipse " + centre + "rx=\"" + Halves(width) + "\" ry=\"" + Halves(height) + "\" ";
-    body_ += FillAttribute() + " " + StrokeAttributes() + "/>\n";
-}
-
-void SvgCanvas::AppendText(std::string_view position, std::string_view text) {
-    Append(body_, {"<text ", position, " font-family=\""});
-    AppendEscaped(body_, font_.family);
-    Append(body_, {"\" font-size=\"", std::to_string(font_.pixelSize),
-                   "px\" fill=\"#000000\" xml:space=\"preserve\" style=\"white-space:pre\">"});
-    AppendEscaped(body_, text);
-    body_ += "</text>\n";
-}
-
-void SvgCanvas::TextOut(int x, int y, std::string_view text) {
-    FlushPath();
-    AppendText("x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + font_.cellAscent) + "\"",
-               text);
-}
-
-void SvgCanvas::Panel(int x, int y, int width, int height, Rgb fill, std::string_view caption) {
-    FlushPath();
-    const CanvasState saved = state_;
-    Append(body_, {"<rect x=\"", std::to_string(x), "\" y=\"", std::to_string(y), "\" width=\"",
-                   std::to_string(width), "\" height=\"", std::to_string(height), "\" fill=\"",
-                   Hex(fill), "\"/>\n"});
-    const int right = x + width - 1;
-    const int bottom = y + height - 1;
-    state_.penWidth = 1;
-    state_.penColor = kWhite;
-    MoveTo(x, bottom);
-    LineTo(x, y);
-    LineTo(right + 1, y);
-    SetPenColor(kGrey);
-    MoveTo(x, bottom);
-    LineTo(right, bottom);
-    LineTo(right, y - 1);
-    FlushPath();
-    state_ = saved;
-    // The text cell of 13 rows in the middle of the panel's height.
-    const int baseline = y + (height - 13) / 2 + font_.cellAscent;
-    AppendText("x=\"" + Halves(2 * x + width) + "\" y=\"" + std::to_string(baseline) +
-                   "\" text-anchor=\"middle\"",
-               caption);
+        ellipse.Set("rx", SvgHalves(width)).Set("ry", SvgHalves(height));
+    ellipse.Set("fill", Fill());
+    SetStroke(ellipse);
+    body_.push_back(std::move(ellipse));
 }
 
 void SvgCanvas::SetPenColor(Rgb color) {

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libpng-dev
     fonts-wine
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev libmpfr-dev libgmp-dev
@@ -13,16 +13,17 @@ packages=(
     # The measurement station: FFTs (long double) and band-limiting resampling.
     libfftw3-dev libsoxr-dev pkg-config
     qt6-qpa-plugins qt6-translations-l10n
-    # The desktop checks: validators, icon rendering, a virtual X display with xprop, AT-SPI
-    # with its Python bindings on a private D-Bus session, the GTK platform theme, a German
-    # locale for the locale test, groff for the manual page, lintian for the package, and
-    # LibreOffice Calc that opens the spreadsheet forms of the tables as a teacher would.
-    desktop-file-utils appstream librsvg2-bin xvfb xauth x11-utils
+    # The desktop checks: validators, icon and SVG rendering (rsvg-convert, fc-list), a virtual
+    # X display with xprop, AT-SPI with its Python bindings on a private D-Bus session, the GTK
+    # platform theme, a German locale for the locale test, groff for the manual page, lintian for
+    # the package, and LibreOffice Calc that opens the spreadsheet forms of the tables as a
+    # teacher would.
+    desktop-file-utils appstream librsvg2-bin fontconfig xvfb xauth x11-utils
     dbus at-spi2-core python3-pyatspi qt6-gtk-platformtheme locales groff-base lintian
     libreoffice-calc-nogui
 )
 if [ "${1:-}" = "--run-only" ]; then
-    packages=(build-essential cmake qt6-base-dev libgl-dev fonts-wine qt6-qpa-plugins
+    packages=(build-essential cmake qt6-base-dev libgl-dev libpng-dev fonts-wine qt6-qpa-plugins
               qt6-translations-l10n libfftw3-dev libsoxr-dev pkg-config)
 fi
 

@@ -111,7 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                                {"--png", "a.png", "--svg", "b.svg", "--csv", "-"},
                                [](const ExportRequest& r) {
                                    return r.pngPath == "a.png" && r.svgPath == "b.svg" &&
-                                          r.csvPath == "-";
+                                          r.csvPath == "-" && !r.svgEditableTexts;
+                               }},
+                      GoodCase{"EditableSvgTexts",
+                               {"--svg", "b.svg", "--svg-text"},
+                               [](const ExportRequest& r) {
+                                   return r.svgPath == "b.svg" && r.svgEditableTexts;
                                }},
                       GoodCase{"SpreadsheetFileAlone",
                                {"--tabelle", "werte.csv"},

@@ -154,6 +154,21 @@ TEST_P(PictureTest, AtScaleThreeTheAxisLineHasCrispEdges) {
     }
 }
 
+// The PNG file decodes to the rendered pixels and asks to be printed at the window's 96 dots
+// per inch times the scale, whatever the scale.
+TEST_P(PictureTest, PngReadsBackToTheSamePixelsAndDensityAtEveryScale) {
+    for (int scale = 1; scale <= 4; ++scale) {
+        const QImage image = RenderPicture(model, options, scale);
+        QImage read = QImage::fromData(EncodePng(image), "PNG");
+        ASSERT_EQ(read.size(), image.size()) << scale;
+        EXPECT_EQ(read.dotsPerMeterX(), scale * 3780) << scale;
+        EXPECT_EQ(read.dotsPerMeterY(), scale * 3780) << scale;
+        read = read.convertToFormat(QImage::Format_RGB32);
+        read.setDevicePixelRatio(image.devicePixelRatio());
+        EXPECT_TRUE(read == image) << scale;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ParameterSets, PictureTest,
     ::testing::Values(PictureCase{"DefaultsNoView", {}, 0, {true, true}},

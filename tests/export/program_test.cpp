@@ -48,8 +48,8 @@ TEST_F(ProgramTest, HelpListsEveryOptionAndTheTableLayout) {
     EXPECT_EQ(run.status, 0);
     for (const char* option :
          {"--uo", "--us", "--f", "--phi", "--tmax", "--umax", "--bits", "--levels", "--unipolar",
-          "--views", "--no-level-grid", "--no-sample-grid", "--png", "--scale", "--svg", "--csv",
-          "--help", "--version"})
+          "--views", "--no-level-grid", "--no-sample-grid", "--png", "--scale", "--svg",
+          "--svg-text", "--csv", "--help", "--version"})
         EXPECT_NE(run.out.find(std::string("  ") + option + " "), std::string::npos) << option;
     // Bounds and defaults in the fields' own patterns, the lists' own items.
     EXPECT_NE(run.out.find("f in kHz, 0.100 ... 4.000 (Vorgabe 0.200)"), std::string::npos);
