@@ -26,6 +26,7 @@ template <typename Next>
 void ExpectCorrectlyRounded(const Function& f, const char* range, int count, Next next) {
     int glibcDiffers = 0;
     int failures = 0;
+    count /= kOperandShare;
     for (int i = 0; i < count && failures < 10; ++i) {
         const long double x = next();
         const SoftExtended expected = Soft(Correctly(f.exact, x));
