@@ -11,7 +11,7 @@ namespace {
 
 struct Function {
     const char* name;
-    SoftExtended (*soft)(SoftExtended);
+    SoftExtended (*soft)(const SoftExtended&);
     int (*exact)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
     long double (*glibc)(long double);
 };
