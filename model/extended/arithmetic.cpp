@@ -63,18 +63,18 @@ SoftExtended Add(const Unpacked& a, const Unpacked& b) {
 
 } // namespace
 
-SoftExtended operator+(SoftExtended a, SoftExtended b) {
+SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) {
     return Add(Unpack(a), Unpack(b));
 }
 
-SoftExtended operator-(SoftExtended a, SoftExtended b) {
+SoftExtended operator-(const SoftExtended& a, const SoftExtended& b) {
     Unpacked negated = Unpack(b);
     if (negated.kind != Kind::NaN)
         negated.negative = !negated.negative;
     return Add(Unpack(a), negated);
 }
 
-SoftExtended operator*(SoftExtended a, SoftExtended b) {
+SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
     const Unpacked x = Unpack(a);
     const Unpacked y = Unpack(b);
     const bool negative = x.negative != y.negative;
@@ -90,7 +90,7 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
     return Round(negative, x.exponent + y.exponent, Wide{x.significand} * y.significand, false);
 }
 
-SoftExtended operator/(SoftExtended a, SoftExtended b) {
+SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
     const Unpacked x = Unpack(a);
     const Unpacked y = Unpack(b);
     const bool negative = x.negative != y.negative;
@@ -114,7 +114,7 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
     return Round(negative, x.exponent - y.exponent - 66, extended, sticky);
 }
 
-std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
+std::partial_ordering operator<=>(const SoftExtended& a, const SoftExtended& b) {
     const Unpacked x = Unpack(a);
     const Unpacked y = Unpack(b);
     if (x.kind == Kind::NaN || y.kind == Kind::NaN)
@@ -132,30 +132,30 @@ std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
     if (sign(x) != sign(y))
         return sign(x) < sign(y) ? std::partial_ordering::less : std::partial_ordering::greater;
     std::partial_ordering magnitude = rank(x) <=> rank(y);
-    if (magnitude == 0 && rank(x) == 1) {
+    if (std::is_eq(magnitude) && rank(x) == 1) {
         magnitude = x.exponent <=> y.exponent;
-        if (magnitude == 0)
+        if (std::is_eq(magnitude))
             magnitude = x.significand <=> y.significand;
     }
-    if (sign(x) < 0)
-        return 0 <=> magnitude;
-    return magnitude;
+    if (sign(x) > 0 || std::is_eq(magnitude))
+        return magnitude;
+    return std::is_lt(magnitude) ? std::partial_ordering::greater : std::partial_ordering::less;
 }
 
-bool IsNan(SoftExtended x) {
+bool IsNan(const SoftExtended& x) {
     return Unpack(x).kind == Kind::NaN;
 }
 
-bool IsInf(SoftExtended x) {
+bool IsInf(const SoftExtended& x) {
     return Unpack(x).kind == Kind::Infinity;
 }
 
-SoftExtended Fabs(SoftExtended x) {
+SoftExtended Fabs(const SoftExtended& x) {
     return SoftExtended::FromBits(x.Significand(),
                                   static_cast<std::uint16_t>(x.SignExponent() & 0x7FFF));
 }
 
-std::int64_t RoundToInt64(SoftExtended x) {
+std::int64_t RoundToInt64(const SoftExtended& x) {
     constexpr std::int64_t kIndefinite = std::numeric_limits<std::int64_t>::min();
     const Unpacked u = Unpack(x);
     if (u.kind == Kind::Zero)

@@ -19,8 +19,8 @@ std::uint64_t PowerOfFive(int exponent) {
 
 } // namespace
 
-BigInteger::BigInteger(Wide value) {
-    words_ = {static_cast<std::uint64_t>(value), static_cast<std::uint64_t>(value >> 64)};
+BigInteger::BigInteger(Wide value)
+    : words_{static_cast<std::uint64_t>(value), static_cast<std::uint64_t>(value >> 64)} {
     Trim();
 }
 

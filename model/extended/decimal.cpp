@@ -59,7 +59,7 @@ std::string TwoDigitExponent(int exponent) {
 
 } // namespace
 
-std::string ScientificText17(SoftExtended x) {
+std::string ScientificText17(const SoftExtended& x) {
     const extended::Unpacked u = extended::Unpack(x);
     const std::string sign = x.SignBit() ? "-" : "";
     if (u.kind == Kind::NaN)
@@ -157,7 +157,7 @@ SoftExtended ParseDecimal(std::string_view text) {
     return n.Round(negative, -s - b, inexact);
 }
 
-std::string IntegerText(SoftExtended x) {
+std::string IntegerText(const SoftExtended& x) {
     const extended::Unpacked u = extended::Unpack(x);
     if (u.kind != Kind::Finite || u.exponent <= -64)
         return "0";

@@ -20,7 +20,7 @@ struct Fixed {
     // A constant whose fraction words are given most significant first.
     static Fixed FromFraction(std::uint64_t integer,
                               const std::array<std::uint64_t, kFractionWords>& fraction);
-    // significand x 2^(exponent) with the bits below 2^-256 dropped; exponent + 64 <= 64.
+    // significand x 2^exponent, below 2^64, with the bits below 2^-256 dropped.
     static Fixed FromScaled(Wide significand, int exponent);
 
     bool IsZero() const;

@@ -62,7 +62,7 @@ SignedFixed NaturalLogarithm(const extended::Unpacked& u) {
 }
 
 // The result of ln or log10 for the operands that have no finite nonzero logarithm, or nothing.
-bool Special(const extended::Unpacked& u, SoftExtended x, SoftExtended& result) {
+bool Special(const extended::Unpacked& u, const SoftExtended& x, SoftExtended& result) {
     if (u.kind == Kind::NaN) {
         result = u.nan;
     } else if (u.kind == Kind::Zero) {
@@ -80,7 +80,7 @@ bool Special(const extended::Unpacked& u, SoftExtended x, SoftExtended& result) 
 
 } // namespace
 
-SoftExtended Log(SoftExtended x) {
+SoftExtended Log(const SoftExtended& x) {
     const extended::Unpacked u = extended::Unpack(x);
     SoftExtended result;
     if (Special(u, x, result))
@@ -91,7 +91,7 @@ SoftExtended Log(SoftExtended x) {
     return extended::RoundFixed(value.negative, value.magnitude);
 }
 
-SoftExtended Log10(SoftExtended x) {
+SoftExtended Log10(const SoftExtended& x) {
     const extended::Unpacked u = extended::Unpack(x);
     SoftExtended result;
     if (Special(u, x, result))

@@ -17,7 +17,7 @@ int BitLength(Wide x) {
 
 } // namespace
 
-Unpacked Unpack(SoftExtended x) {
+Unpacked Unpack(const SoftExtended& x) {
     Unpacked u;
     u.negative = x.SignBit();
     const int biased = x.BiasedExponent();

@@ -29,7 +29,7 @@ struct Unpacked {
 
 // An unnormal, a pseudo-NaN or a pseudo-infinity (formats the x87 unit refuses) comes out as the
 // NaN indefinite; a pseudo-denormal as the value it stands for.
-Unpacked Unpack(SoftExtended x);
+Unpacked Unpack(const SoftExtended& x);
 
 // The NaN that the x87 unit writes for an invalid operation: negative, quiet, no payload.
 inline constexpr SoftExtended kIndefinite = SoftExtended::FromBits(0xC000'0000'0000'0000, 0xFFFF);

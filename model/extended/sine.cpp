@@ -46,7 +46,7 @@ Fixed TurnsFraction(std::uint64_t significand, int exponent) {
 }
 
 // 1/n! for n = 0 ... 57, computed once.
-constexpr int kTerms = 28; // (pi/4)^56 / 56! is below 2^-260
+constexpr std::size_t kTerms = 28; // (pi/4)^56 / 56! is below 2^-260
 const std::array<Fixed, 2 * kTerms + 2>& InverseFactorials() {
     static const std::array<Fixed, 2 * kTerms + 2> table = [] {
         std::array<Fixed, 2 * kTerms + 2> t{};
@@ -61,11 +61,11 @@ const std::array<Fixed, 2 * kTerms + 2>& InverseFactorials() {
 // 1/s! - q/(s+2)! + q^2/(s+4)! - ..., by Horner's rule, for 0 <= q <= (pi/4)^2 and s = 0 or 1:
 // cos(phi) for s = 0, sin(phi)/phi for s = 1 with q = phi^2. Every partial sum lies between 0 and
 // its leading coefficient, so the unsigned arithmetic never wraps.
-Fixed EvenSeries(const Fixed& q, int s) {
+Fixed EvenSeries(const Fixed& q, std::size_t s) {
     const auto& inverse = InverseFactorials();
-    Fixed sum = inverse[static_cast<std::size_t>(2 * kTerms + s)];
-    for (int k = kTerms - 1; k >= 0; --k)
-        sum = inverse[static_cast<std::size_t>(2 * k + s)] - q * sum;
+    Fixed sum = inverse[2 * kTerms + s];
+    for (std::size_t k = kTerms; k-- > 0;)
+        sum = inverse[2 * k + s] - q * sum;
     return sum;
 }
 
@@ -97,7 +97,7 @@ SoftExtended SmallSine(bool negative, std::uint64_t significand, int exponent) {
 
 } // namespace
 
-SoftExtended Sin(SoftExtended x) {
+SoftExtended Sin(const SoftExtended& x) {
     const extended::Unpacked u = extended::Unpack(x);
     if (u.kind == Kind::NaN)
         return u.nan;

@@ -77,29 +77,29 @@ public:
         return signExponent_ & kExponentMask;
     }
 
-    friend SoftExtended operator+(SoftExtended a, SoftExtended b);
-    friend SoftExtended operator-(SoftExtended a, SoftExtended b);
-    friend SoftExtended operator*(SoftExtended a, SoftExtended b);
-    friend SoftExtended operator/(SoftExtended a, SoftExtended b);
-    friend constexpr SoftExtended operator-(SoftExtended a) {
+    friend SoftExtended operator+(const SoftExtended& a, const SoftExtended& b);
+    friend SoftExtended operator-(const SoftExtended& a, const SoftExtended& b);
+    friend SoftExtended operator*(const SoftExtended& a, const SoftExtended& b);
+    friend SoftExtended operator/(const SoftExtended& a, const SoftExtended& b);
+    friend constexpr SoftExtended operator-(const SoftExtended& a) {
         return FromBits(a.significand_, static_cast<std::uint16_t>(a.signExponent_ ^ 0x8000));
     }
-    SoftExtended& operator+=(SoftExtended b) {
+    SoftExtended& operator+=(const SoftExtended& b) {
         return *this = *this + b;
     }
-    SoftExtended& operator-=(SoftExtended b) {
+    SoftExtended& operator-=(const SoftExtended& b) {
         return *this = *this - b;
     }
-    SoftExtended& operator*=(SoftExtended b) {
+    SoftExtended& operator*=(const SoftExtended& b) {
         return *this = *this * b;
     }
-    SoftExtended& operator/=(SoftExtended b) {
+    SoftExtended& operator/=(const SoftExtended& b) {
         return *this = *this / b;
     }
 
     // IEEE comparisons: a NaN is unordered with everything, +0 equals -0.
-    friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
-    friend bool operator==(SoftExtended a, SoftExtended b) {
+    friend std::partial_ordering operator<=>(const SoftExtended& a, const SoftExtended& b);
+    friend bool operator==(const SoftExtended& a, const SoftExtended& b) {
         return (a <=> b) == std::partial_ordering::equivalent;
     }
 
@@ -121,31 +121,31 @@ private:
 #endif
 };
 
-bool IsNan(SoftExtended x);
-bool IsInf(SoftExtended x);
-inline bool SignBit(SoftExtended x) {
+bool IsNan(const SoftExtended& x);
+bool IsInf(const SoftExtended& x);
+inline bool SignBit(const SoftExtended& x) {
     return x.SignBit();
 }
-SoftExtended Fabs(SoftExtended x);
+SoftExtended Fabs(const SoftExtended& x);
 
 // The nearest integer, ties to even, as the x87 store-integer instruction gives it in the
 // default rounding mode (llrint): a NaN, an infinity or a value outside the 64-bit range gives
 // the integer indefinite, INT64_MIN.
-std::int64_t RoundToInt64(SoftExtended x);
+std::int64_t RoundToInt64(const SoftExtended& x);
 
 // Correctly rounded square root.
-SoftExtended Sqrt(SoftExtended x);
+SoftExtended Sqrt(const SoftExtended& x);
 
 // Sine, natural and decimal logarithm, evaluated with some 250 bits and rounded once: correctly
 // rounded unless the exact value lies within 2^-180 of a rounding boundary.
-SoftExtended Sin(SoftExtended x);
-SoftExtended Log(SoftExtended x);
-SoftExtended Log10(SoftExtended x);
+SoftExtended Sin(const SoftExtended& x);
+SoftExtended Log(const SoftExtended& x);
+SoftExtended Log10(const SoftExtended& x);
 
 // The text that glibc's printf("%.17Le") writes for an x87 long double: 18 significant digits,
 // exactly rounded, ties to even ("1.23456789012345678e+03", "-0.00000000000000000e+00", "inf",
 // "-nan").
-std::string ScientificText17(SoftExtended x);
+std::string ScientificText17(const SoftExtended& x);
 
 // The value of a decimal number text ([sign] digits [. digits] [e|E [sign] digits]) rounded
 // once to the nearest extended real, ties to even, as glibc's strtold gives it on x87. The whole
@@ -153,7 +153,7 @@ std::string ScientificText17(SoftExtended x);
 SoftExtended ParseDecimal(std::string_view text);
 
 // All decimal digits of the integer part of |x| ("0" for |x| < 1), for a finite x.
-std::string IntegerText(SoftExtended x);
+std::string IntegerText(const SoftExtended& x);
 
 } // namespace kvantolab
 

@@ -27,7 +27,7 @@ std::uint64_t IntegerSquareRoot(Wide n) {
 
 } // namespace
 
-SoftExtended Sqrt(SoftExtended x) {
+SoftExtended Sqrt(const SoftExtended& x) {
     const extended::Unpacked u = extended::Unpack(x);
     if (u.kind == Kind::NaN)
         return u.nan;

@@ -40,7 +40,7 @@ const Operation kOperations[] = {
 };
 
 TEST(SoftExtendedArithmetic, EqualsTheX87UnitBitForBitOnRandomOperands) {
-    constexpr int kPairs = 1'000'000;
+    constexpr int kPairs = 1'000'000 / kOperandShare;
     for (const Operation& op : kOperations) {
         RandomOperands random(0x5eed + op.name[0]);
         int failures = 0;
@@ -60,7 +60,7 @@ TEST(SoftExtendedArithmetic, EqualsTheX87UnitBitForBitOnRandomOperands) {
 
 TEST(SoftExtendedArithmetic, ComparisonsFollowIeeeOnRandomOperands) {
     RandomOperands random(7);
-    for (int i = 0; i < 1'000'000; ++i) {
+    for (int i = 0; i < 1'000'000 / kOperandShare; ++i) {
         const SoftExtended a = random.Any();
         const SoftExtended b = i % 3 == 0 ? a : i % 3 == 1 ? random.Near(a) : random.Any();
         const long double x = Native(a);
@@ -80,7 +80,7 @@ TEST(SoftExtendedArithmetic, ComparisonsFollowIeeeOnRandomOperands) {
 
 TEST(SoftExtendedArithmetic, RoundsToIntegersAsLlrint) {
     RandomOperands random(11);
-    for (int i = 0; i < 1'000'000; ++i) {
+    for (int i = 0; i < 1'000'000 / kOperandShare; ++i) {
         SoftExtended a = random.Any();
         if (i % 2 == 0) // mostly values with a fraction, and halves
             a = SoftExtended::FromBits(

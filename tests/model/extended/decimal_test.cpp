@@ -20,7 +20,7 @@ std::string GlibcText17(long double x) {
 
 TEST(SoftExtendedDecimal, EighteenDigitsEqualGlibcOnRandomValues) {
     RandomOperands random(21);
-    for (int i = 0; i < 60'000; ++i) {
+    for (int i = 0; i < 60'000 / kOperandShare; ++i) {
         const SoftExtended x = random.Any();
         if (x.BiasedExponent() == 0 && (x.Significand() >> 63) != 0)
             continue; // a pseudo-denormal, which printf reads otherwise
@@ -31,7 +31,7 @@ TEST(SoftExtendedDecimal, EighteenDigitsEqualGlibcOnRandomValues) {
 // Integers and short decimals hit ties of the 18th digit.
 TEST(SoftExtendedDecimal, EighteenDigitsEqualGlibcOnTies) {
     std::mt19937_64 engine(22);
-    for (int i = 0; i < 200'000; ++i) {
+    for (int i = 0; i < 200'000 / kOperandShare; ++i) {
         const std::uint64_t n = engine() >> (engine() % 64);
         const int shift = static_cast<int>(engine() % 140) - 70;
         const long double x = std::ldexp(static_cast<long double>(n), shift);
@@ -51,7 +51,7 @@ void ExpectParsesAsGlibc(const std::string& text) {
 // What the number reading hands over: an integer's digits and a power of ten.
 TEST(SoftExtendedDecimal, ParsesDigitsAndExponentsAsGlibc) {
     std::mt19937_64 engine(23);
-    for (int i = 0; i < 60'000; ++i) {
+    for (int i = 0; i < 60'000 / kOperandShare; ++i) {
         std::string text;
         const int digits = static_cast<int>(engine() % 40) + 1;
         for (int k = 0; k < digits; ++k)
@@ -70,7 +70,7 @@ TEST(SoftExtendedDecimal, ParsesMidpointsAsGlibc) {
     mpfr_t midpoint;
     mpfr_init2(midpoint, 66);
     char text[6000];
-    for (int i = 0; i < 20'000; ++i) {
+    for (int i = 0; i < 20'000 / kOperandShare; ++i) {
         SoftExtended x = random.Any();
         while (IsNan(x) || IsInf(x) || x.BiasedExponent() == 0x7FFE)
             x = random.Any();
@@ -116,7 +116,7 @@ TEST(SoftExtendedDecimal, ParsesEdgeTextsAsGlibc) {
 TEST(SoftExtendedDecimal, IntegerDigitsEqualToChars) {
     RandomOperands random(25);
     std::array<char, 5000> text{};
-    for (int i = 0; i < 8'000; ++i) {
+    for (int i = 0; i < 8'000 / kOperandShare; ++i) {
         const SoftExtended any = random.Any();
         const int exponent =
             16383 + static_cast<int>(random.Engine()() % (i % 8 == 0 ? 16384 : 130));

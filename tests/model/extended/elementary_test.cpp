@@ -11,7 +11,7 @@ namespace {
 
 struct Function {
     const char* name;
-    SoftExtended (*soft)(SoftExtended);
+    SoftExtended (*soft)(const SoftExtended&);
     int (*exact)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
     long double (*glibc)(long double);
 };
@@ -26,6 +26,7 @@ template <typename Next>
 void ExpectCorrectlyRounded(const Function& f, const char* range, int count, Next next) {
     int glibcDiffers = 0;
     int failures = 0;
+    count /= kOperandShare;
     for (int i = 0; i < count && failures < 10; ++i) {
         const long double x = next();
         const SoftExtended expected = Soft(Correctly(f.exact, x));

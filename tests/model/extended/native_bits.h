@@ -14,6 +14,14 @@ namespace kvantolab::testing {
 static_assert(sizeof(long double) >= 10 && std::numeric_limits<long double>::digits == 64,
               "the comparisons need an x87 long double");
 
+// The sanitizer and debug builds compare a quarter of the random operands (they are there to
+// find memory faults and undefined behaviour); the optimised build compares them all.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+inline constexpr int kOperandShare = 4;
+#else
+inline constexpr int kOperandShare = 1;
+#endif
+
 inline long double Native(SoftExtended x) {
     long double value = 0;
     const auto bytes = x.Bytes();

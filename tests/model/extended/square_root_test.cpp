@@ -14,7 +14,7 @@ long double NativeSqrt(long double x) {
 
 TEST(SoftExtendedSquareRoot, EqualsTheX87UnitBitForBit) {
     RandomOperands random(3);
-    for (int i = 0; i < 2'000'000; ++i) {
+    for (int i = 0; i < 2'000'000 / kOperandShare; ++i) {
         const SoftExtended a = random.Any();
         ASSERT_TRUE(SameBits(Sqrt(a), Soft(NativeSqrt(Native(a)))))
             << Hex(a) << ": " << Hex(Sqrt(a));
@@ -24,8 +24,8 @@ TEST(SoftExtendedSquareRoot, EqualsTheX87UnitBitForBit) {
 // Squares of integers have exact roots; the squares' neighbours do not.
 TEST(SoftExtendedSquareRoot, ExactAndNearExactSquares) {
     std::mt19937_64 engine(5);
-    for (int i = 0; i < 200'000; ++i) {
-        const std::uint64_t r = engine() >> (engine() % 40 + 32);
+    for (int i = 0; i < 200'000 / kOperandShare; ++i) {
+        const std::uint64_t r = engine() >> (engine() % 32 + 32);
         const long double square = static_cast<long double>(r) * static_cast<long double>(r);
         for (const long double x :
              {square, std::nextafter(square, 0.0L), std::nextafter(square, 1e4000L)})
