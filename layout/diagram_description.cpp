@@ -53,8 +53,8 @@ std::string DiagramDescription(const TSignalModel& model, std::uint8_t selection
     sentences.push_back("Zeitbereich 0 bis t max = " +
                         Trimmed(FormatNumber(model.Tmax * 1000, kPattern6_3)) + " ms.");
     sentences.push_back("Auflösung N = " + std::to_string(int{model.Nbit}) + " Bit.");
-    sentences.push_back(model.Overdriven ? "AD-Wandler übersteuert!"
-                                         : "AD-Wandler nicht übersteuert.");
+    sentences.emplace_back(model.Overdriven ? "AD-Wandler übersteuert!"
+                                            : "AD-Wandler nicht übersteuert.");
     return Joined(sentences, " ");
 }
 

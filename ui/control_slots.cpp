@@ -33,6 +33,7 @@ struct ControlBinding {
     ControlSlot slot;
 };
 
+// One binding for each control member of TForm1.
 constexpr std::array<ControlBinding, 35> kBindings{{
     {"P_ut", &TForm1::P_ut},           {"P_abtast", &TForm1::P_abtast},
     {"P_ad", &TForm1::P_ad},           {"P_wahl", &TForm1::P_wahl},
