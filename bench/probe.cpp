@@ -129,7 +129,7 @@ void Print(const char* name, int checkpoint, long long value) {
 // Puts the window into its heaviest picture: all six views and an overdriven signal.
 void ShowEverything(TForm1& form) {
     for (const Legend& legend : kLegends)
-        (form.*legend.slot)->setChecked(true);
+        LegendBox(form, legend)->setChecked(true);
     QApplication::setActiveWindow(&form);
     form.E_u0->setFocus(Qt::OtherFocusReason);
     form.E_u0->setText(QStringLiteral("5"));

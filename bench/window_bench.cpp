@@ -55,7 +55,7 @@ void Drain() {
 
 void SetViews(bool ticked) {
     for (const Legend& legend : kLegends)
-        (g_form->*legend.slot)->setChecked(ticked);
+        LegendBox(*g_form, legend)->setChecked(ticked);
     Drain();
 }
 

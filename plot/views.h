@@ -2,7 +2,7 @@
 
 // The six views of the signal: one row each, in the order of their bits, which is the order in
 // which a redraw draws them. The legend panels of the window are keyed by the same bits
-// (ui/legend_table.h).
+// (layout/legend_rows.h).
 
 #include "model/signal_model.h"
 #include "plot/canvas.h"

@@ -8,14 +8,14 @@ bash scripts/install-deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 sources() {
-    git ls-files 'model/*.cpp' 'measure/*.cpp' 'plot/*.cpp' 'figures/*.cpp' 'ui/*.cpp' \
-        'export/*.cpp'
+    git ls-files 'model/*.cpp' 'measure/*.cpp' 'plot/*.cpp' 'layout/*.cpp' 'figures/*.cpp' \
+        'ui/*.cpp' 'export/*.cpp'
 }
 
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-echo "== the standard-C++ core alone: model and plot without Qt"
+echo "== the standard-C++ core alone: model, plot and layout without Qt"
 cmake -S . -B build/core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVANTOLAB_WITH_QT=OFF \
     -DKVANTOLAB_WITH_MEASURE=OFF -DKVANTOLAB_WERROR=ON >/dev/null
 cmake --build build/core -j"$jobs"
@@ -35,7 +35,8 @@ echo "== static analysis"
 # clang-tidy counts the warnings it suppresses in system headers; only its findings are shown.
 sources | xargs -P"$jobs" -n4 clang-tidy -p build/test --quiet 2> >(grep -v 'warnings generated' >&2)
 cppcheck --enable=warning,performance,portability --std=c++20 --language=c++ --inline-suppr \
-    --quiet --error-exitcode=1 -I . --suppress=missingIncludeSystem model measure plot figures ui export
+    --quiet --error-exitcode=1 -I . --suppress=missingIncludeSystem \
+    model measure plot layout figures ui export
 
 echo "== desktop integration and package"
 bash scripts/check-package.sh

@@ -1,6 +1,7 @@
 #include "ui/accessible_names.h"
 
-#include "ui/diagram_description.h"
+#include "layout/accessible_names.h"
+#include "layout/diagram_description.h"
 #include "ui/diagram_view.h"
 #include "ui/form1.h"
 #include "ui/legend_table.h"
@@ -11,39 +12,9 @@
 
 namespace kvantolab {
 
-namespace {
-
-struct AccessibleName {
-    const char* objectName;
-    const char* name;
-    // The label on the control's row. Qt on Linux names a list by its selected item and lets
-    // screen readers name it through the label that points to it (its buddy); that label
-    // carries the same name.
-    const char* label = nullptr;
-};
-
-constexpr AccessibleName kNames[] = {
-    {"E_u0", "Uo in V"},
-    {"E_us", "Amplitude |Us| in V"},
-    {"E_f", "Frequenz f in kHz"},
-    {"E_phi", "Phase phi in Grad"},
-    {"CB_tmax", "t max in ms", "Label19"},
-    {"RG_unibip", "Polarität des Signals"},
-    {"RG_unibip_item0", "Bipolares Signal"},
-    {"RG_unibip_item1", "Unipolares Signal"},
-    {"E_umax", "U max in V"},
-    {"CB_nbit", "Auflösung N in Bit", "Label17"},
-    {"CB_n", "Anzahl n der Signalwerte", "Label18"},
-    {"CB_tabt", "Raster zur Zeit-Diskretisierung: Abtastzeitpunkte eintragen"},
-    {"CB_udisk", "Raster der Signal-Quantisierung: Mögliche Signalwerte eintragen"},
-    {"B_ende", "Beenden"},
-};
-
-} // namespace
-
 void ApplyAccessibleNames(TForm1& form) {
-    for (const AccessibleName& entry : kNames) {
-        auto* widget = form.findChild<QWidget*>(QString::fromLatin1(entry.objectName));
+    for (const AccessibleName& entry : kAccessibleNames) {
+        auto* widget = form.findChild<QWidget*>(QString::fromLatin1(entry.controlName));
         if (widget == nullptr)
             continue;
         const QString name = QString::fromUtf8(entry.name);
@@ -56,17 +27,17 @@ void ApplyAccessibleNames(TForm1& form) {
         }
     }
     for (const Legend& legend : kLegends)
-        (form.*legend.slot)->setAccessibleName(QString::fromUtf8(legend.spokenName));
+        LegendBox(form, legend)->setAccessibleName(QString::fromUtf8(legend.spokenName));
     KeepDiagramDescribed(form, *form.diagramView());
 }
 
 void KeepDiagramDescribed(TForm1& form, QWidget& diagram) {
     if (&diagram != &form)
-        diagram.setAccessibleName(DiagramAccessibleName());
+        diagram.setAccessibleName(QString::fromUtf8(kDiagramAccessibleName));
     auto describe = [&form, &diagram] {
         const GridSwitches grids{form.CB_udisk->isChecked(), form.CB_tabt->isChecked()};
-        diagram.setAccessibleDescription(
-            DiagramDescription(form.model(), form.model().Selection, grids));
+        diagram.setAccessibleDescription(QString::fromStdString(
+            DiagramDescription(form.model(), form.model().Selection, grids)));
     };
     describe();
     QObject::connect(&form, &TForm1::redrawn, &diagram, describe);

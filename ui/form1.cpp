@@ -179,7 +179,7 @@ void TForm1::ConnectHandlers() {
                 [this, field](Qt::FocusReason reason) { entryGuard_->FocusLost(field, reason); });
     }
     for (const Legend& legend : kLegends)
-        connect(this->*legend.slot, &QCheckBox::toggled, this, &TForm1::CB_Click);
+        connect(LegendBox(*this, legend), &QCheckBox::toggled, this, &TForm1::CB_Click);
     connect(P_wahl, &TPanel::clicked, this, &TForm1::CB_Click);
     connect(CB_tabt, &QCheckBox::toggled, this, &TForm1::CB_tabtClick);
     connect(CB_udisk, &QCheckBox::toggled, this, &TForm1::CB_udiskClick);

@@ -23,7 +23,8 @@ class TPanel;
 class TRadioGroup;
 
 // The main window: a thin controller over the one model of the run. Its controls are built
-// from the layout table (ui/layout_table.h), the diagram is painted by the diagram view, and the
+// from the layout table (layout/layout_rows.h, bound to these members by ui/control_slots.h),
+// the diagram is painted by the diagram view, and the
 // entry guard keeps a refused entry in its field; the handlers translate the controls into
 // model calls and back.
 class TForm1 : public QWidget {

@@ -16,7 +16,7 @@ namespace kvantolab {
 void TForm1::CB_Click() {
     model_.Selection = 0;
     for (const Legend& legend : kLegends)
-        if ((this->*legend.slot)->isChecked())
+        if (LegendBox(*this, legend)->isChecked())
             model_.Selection = static_cast<std::uint8_t>(model_.Selection + legend.bit);
     Redraw();
 }

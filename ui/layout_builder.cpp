@@ -1,12 +1,12 @@
 #include "ui/layout_builder.h"
 
-#include "model/admissible_values.h"
+#include "layout/layout_rows.h"
+#include "layout/legend_rows.h"
+#include "layout/list_items.h"
 #include "plot/qt/panel_face.h"
 #include "plot/qt/qt_colour.h"
+#include "ui/control_slots.h"
 #include "ui/form1.h"
-#include "ui/layout_table.h"
-#include "ui/legend_table.h"
-#include "ui/list_items.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/drop_down_list.h"
 #include "ui/widgets/entry_field.h"
@@ -33,17 +33,10 @@ QRect Rect(Box box) {
 }
 
 QStringList ItemsOf(ListItems items) {
-    switch (items) {
-    case ListItems::TimeRange:
-        return TimeRangeItemTexts();
-    case ListItems::BitCount:
-        return BitCountItemTexts();
-    case ListItems::LevelCount:
-        return LevelCountItemTexts();
-    case ListItems::None:
-        break;
-    }
-    return {};
+    QStringList texts;
+    for (const char* text : ListItemTexts(items))
+        texts << Utf8(text);
+    return texts;
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
@@ -92,15 +85,7 @@ public:
         QWidget* widget = Create(parent, Utf8(row.name), row);
         named_[row.name] = widget;
         placed_.push_back({widget, parent, row.tab});
-        std::visit(
-            [&](auto slot) {
-                if constexpr (!std::is_same_v<decltype(slot), std::monostate>) {
-                    using Control =
-                        std::remove_pointer_t<std::remove_reference_t<decltype(form_.*slot)>>;
-                    form_.*slot = static_cast<Control*>(widget);
-                }
-            },
-            row.slot);
+        BindControl(form_, row.name, widget);
     }
 
     std::vector<QWidget*> Finish() {
@@ -161,7 +146,7 @@ private:
                    Utf8(legend.heading));
         auto* box =
             new TCheckBox(panel, Utf8(legend.boxName), Rect(legend.box), Utf8(legend.caption));
-        form_.*legend.slot = box;
+        BindControl(form_, legend.boxName, box);
         named_[legend.panelName] = panel;
         placed_.push_back({panel, parent, legend.tab});
         placed_.push_back({box, panel, 0});

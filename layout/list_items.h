@@ -2,12 +2,12 @@
 
 // The item texts of the three lists, one row per item of the model's tables.
 
+#include "layout/control_row.h"
 #include "model/admissible_values.h"
-
-#include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace kvantolab {
 
@@ -48,25 +48,7 @@ static_assert(ResolutionItemsMatch());
 inline constexpr std::array<const char*, kTimeRangeItemCount> kTimeRangeItemTexts{
     "  0.5", "   1", "   2", "   3", "   4", "   5", "   6", "   7", "   8", "   9", "  10"};
 
-inline QStringList TimeRangeItemTexts() {
-    QStringList texts;
-    for (const char* text : kTimeRangeItemTexts)
-        texts << QString::fromLatin1(text);
-    return texts;
-}
-
-inline QStringList BitCountItemTexts() {
-    QStringList texts;
-    for (const ResolutionItemTexts& item : kResolutionItemTexts)
-        texts << QString::fromLatin1(item.bitCount);
-    return texts;
-}
-
-inline QStringList LevelCountItemTexts() {
-    QStringList texts;
-    for (const ResolutionItemTexts& item : kResolutionItemTexts)
-        texts << QString::fromLatin1(item.levelCount);
-    return texts;
-}
+// The item texts of a list, UTF-8, in item order; none for ListItems::None.
+std::vector<const char*> ListItemTexts(ListItems items);
 
 } // namespace kvantolab
