@@ -15,9 +15,10 @@ sources() {
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-echo "== the standard-C++ core alone: model, plot and layout without Qt"
+# With the x87 reals in software, as WebAssembly has them.
+echo "== the standard-C++ core alone: model, plot and layout without Qt, software x87 reals"
 cmake -S . -B build/core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVANTOLAB_WITH_QT=OFF \
-    -DKVANTOLAB_WITH_MEASURE=OFF -DKVANTOLAB_WERROR=ON >/dev/null
+    -DKVANTOLAB_WITH_MEASURE=OFF -DKVANTOLAB_SOFT_EXTENDED=ON -DKVANTOLAB_WERROR=ON >/dev/null
 cmake --build build/core -j"$jobs"
 if grep -qi 'qt6\|/qt' build/core/compile_commands.json; then
     echo "the core build has a Qt directory on an include path" >&2

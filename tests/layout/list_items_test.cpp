@@ -2,6 +2,9 @@
 // it selects.
 #include "layout/layout_rows.h"
 #include "layout/list_items.h"
+#include "model/admissible_values.h"
+#include "model/parse_number.h"
+#include "model/real_math.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +54,9 @@ TEST(ListItems, CountsFollowTheModelsTables) {
 TEST(ListItems, TimeRangeItemsReadAsTheirRangeInMilliseconds) {
     const std::vector<const char*> texts = ListItemTexts(ListItems::TimeRange);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const long double ms = std::stold(texts[i]);
-        const long double tmax = TmaxOfTimeRangeItem(static_cast<int>(i)) * 1000;
-        EXPECT_LE(std::fabs(ms - tmax), 1e-12L * tmax) << texts[i];
+        const Real ms = ParseNumber(texts[i]).value;
+        const Real tmax = TmaxOfTimeRangeItem(static_cast<int>(i)) * 1000;
+        EXPECT_LE(Fabs(ms - tmax) * 1000000000000, tmax) << texts[i];
     }
 }
 

@@ -1,5 +1,6 @@
 #include "model/admissible_values.h"
 #include "model/converter.h"
+#include "model/real_math.h"
 #include "plot/mappings.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ protected:
     }
     void UseTimeRangeItem(int item) {
         model.Tmax = TmaxOfTimeRangeItem(item);
-        model.SampleCount = static_cast<std::int32_t>(std::llrint(model.Tmax * 10000));
+        model.SampleCount = static_cast<std::int32_t>(RoundToInt64(model.Tmax * 10000));
     }
     TSignalModel model;
 };
