@@ -44,8 +44,8 @@ inline constexpr int kSpectrumDbStep = 20;
 
 inline constexpr Rgb kSpectrumQuantisedInk{0, 90, 200};
 inline constexpr Rgb kSpectrumErrorInk{220, 60, 40};
-inline constexpr Rgb kSpectrumFloorInk{0, 140, 60};
-inline constexpr int kSpectrumFloorWidth = 2;
+inline constexpr Rgb kSpectrumFloorInk{0, 110, 40};
+inline constexpr int kSpectrumFloorWidth = 3;
 
 // From 20 dB down to 40 dB below the floor line, at least to -100 dB, in multiples of 20 dB.
 // Levels below the range (no power: minus infinity) are drawn on its bottom row.

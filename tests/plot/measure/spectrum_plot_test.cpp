@@ -74,8 +74,8 @@ TEST(SpectrumPlot, FloorLineOnItsRowAcrossTheBox) {
     for (int x = kSpectrumPlotBox.left + 1; x < kSpectrumPlotBox.right; ++x) {
         const std::vector<int> rows = RowsOf(image, x, kSpectrumFloorInk);
         ASSERT_FALSE(rows.empty()) << x;
-        EXPECT_LE(rows.back() - rows.front(), 1) << x; // 2 pixels wide
-        onTheRow += std::find(rows.begin(), rows.end(), row) != rows.end();
+        EXPECT_EQ(rows.back() - rows.front(), 2) << x; // 3 pixels wide
+        onTheRow += rows.front() + 1 == row; // centred on it
     }
     EXPECT_EQ(onTheRow, kSpectrumPlotBox.right - kSpectrumPlotBox.left - 1);
 }
