@@ -75,7 +75,7 @@ TEST(SpectrumPlot, FloorLineOnItsRowAcrossTheBox) {
         const std::vector<int> rows = RowsOf(image, x, kSpectrumFloorInk);
         ASSERT_FALSE(rows.empty()) << x;
         EXPECT_EQ(rows.back() - rows.front(), 2) << x; // 3 pixels wide
-        onTheRow += rows.front() + 1 == row; // centred on it
+        onTheRow += rows.front() + 1 == row;           // centred on it
     }
     EXPECT_EQ(onTheRow, kSpectrumPlotBox.right - kSpectrumPlotBox.left - 1);
 }
