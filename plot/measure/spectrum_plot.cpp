@@ -93,10 +93,11 @@ void PaintSpectrumPlot(Canvas& canvas, const measure::Measurement& measurement) 
     canvas.TextOut(8, box.top - 20, "Pegel in dB, bezogen auf A_FS");
     measureplot::DrawValueGrid(canvas, box, range, kSpectrumDbStep);
     DrawFrequencyAxis(canvas);
+    measureplot::DrawFrame(canvas, box);
 
+    // Over the frame: 0 Hz and 5000 Hz lie on its sides.
     DrawEnvelope(canvas, measurement.quantisedDb, range, kSpectrumQuantisedInk);
     DrawEnvelope(canvas, measurement.errorDb, range, kSpectrumErrorInk);
-    measureplot::DrawFrame(canvas, box);
 
     canvas.SetPenColor(kSpectrumFloorInk);
     canvas.SetPenWidth(kSpectrumFloorWidth);

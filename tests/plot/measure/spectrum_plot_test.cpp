@@ -128,6 +128,21 @@ TEST(SpectrumPlot, EachColumnSpansTheLevelsOfItsBins) {
     EXPECT_GE(checked, 100);
 }
 
+TEST(SpectrumPlot, ZeroAndFiveThousandHertzShowOnTheFramesSides) {
+    // A sine about the middle of a unipolar range: its mean is a line at 0 Hz.
+    TSignalModel model = ShareOfRange(0.5L, 1000, 8);
+    model.Bipolar = false;
+    ApplyBitCount(model, 8);
+    model.Uo = 6;
+    const measure::Measurement m = test::Measured(model);
+    ASSERT_GT(m.quantisedDb[0], -10);
+    const PixelImage image = Painted(m);
+    const std::vector<int> rows = RowsOf(image, 70, kSpectrumQuantisedInk);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), RowOfDb(std::max(m.quantisedDb[0], m.quantisedDb[1]), -140, 20));
+    EXPECT_FALSE(RowsOf(image, 695, kSpectrumErrorInk).empty());
+}
+
 TEST(SpectrumPlot, WindowNameTitleAndAxisTexts) {
     const measure::Measurement kaiser = test::Measured(ShareOfRange(0.9L, 997.5L, 8));
     const measure::Measurement rectangle = test::Measured(ShareOfRange(0.9L, 1000, 8));
