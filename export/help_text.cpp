@@ -51,10 +51,10 @@ std::string HelpText() {
         "                                    --sn-plot DATEI | --spectrum-plot DATEI\n"
         "\n"
         "Zeichnet das Diagramm von KVANTOLAB ohne Fenster als Bild (PNG) oder Vektorgrafik\n"
-        "(SVG) und schreibt die Zahlen dahinter als Tabelle (CSV); dazu die Tabellen, Bilder\n"
-        "und den Ton des Messplatzes. Mehrere Ausgaben in einem Aufruf sind möglich. Nicht "
-        "genannte Werte sind die des Programms beim Start. Zahlen\n"
-        "dürfen Komma oder Punkt haben; es gelten die Grenzen und Regeln der Eingabefelder.\n"
+        "(SVG) und schreibt die Zahlen dahinter als Tabelle (CSV); dazu die Tabellen,\n"
+        "Bilder und den Ton des Messplatzes. Mehrere Ausgaben in einem Aufruf sind\n"
+        "möglich. Nicht genannte Werte sind die des Programms beim Start. Zahlen dürfen\n"
+        "Komma oder Punkt haben; es gelten die Grenzen und Regeln der Eingabefelder.\n"
         "Eine abgelehnte Angabe meldet der Text des Eingabefeldes; dann wird nichts\n"
         "geschrieben. Optionen mit Wert: --name WERT oder --name=WERT.\n"
         "\n";
@@ -67,9 +67,10 @@ std::string HelpText() {
     help += SpreadsheetFileDescription();
     help += "\n";
     help += MeasureTablesDescription();
-    help += "Die WAV-Datei (--wav) ist der Ton, den der Messplatz abspielt: RIFF/WAVE, ein\n"
-            "Kanal, 48000 Hz, 32-Bit-Gleitkomma (IEEE float, Formatkennung 3), 1,5 s mit 20 ms\n"
-            "Ein- und Ausblendung; ein Sinus über den ganzen Wandlerbereich hat -12 dBFS.\n";
+    help += "Die WAV-Datei (--wav) ist der Ton, den der Messplatz abspielt: RIFF/WAVE,\n"
+            "ein Kanal, 48000 Hz, 32-Bit-Gleitkomma (IEEE float, Formatkennung 3), 1,5 s\n"
+            "mit 20 ms Ein- und Ausblendung; ein Sinus über den ganzen Wandlerbereich hat\n"
+            "-12 dBFS.\n";
     help += "\nBeispiele:\n"
             "  kvantolab-export --views U,U3 --bits 3 --png arbeitsblatt.png\n"
             "  kvantolab-export --views all --f 0,5 --tmax 10 --svg diagramm.svg\n"

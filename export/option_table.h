@@ -82,7 +82,7 @@ inline constexpr std::array<ExportOption, 27> kExportOptions{{
     {"--spectrum", "DATEI", OptionKind::SpectrumFile, OptionGroup::Station,
      "das Spektrum 0 ... 5000 Hz in Schritten von 1 Hz als\nCSV-Tabelle (21 Stellen)"},
     {"--spectrum-plot", "DATEI", OptionKind::SpectrumPlotFile, OptionGroup::Station,
-     "das Bild des Spektrums, {} Bildpunkte mal Maßstab;\nPNG oder SVG nach der Endung der DATEI"},
+     "das Bild des Spektrums, {} Bildpunkte mal\nMaßstab; PNG oder SVG nach der Endung der DATEI"},
     {"--wav", "DATEI", OptionKind::WavFile, OptionGroup::Station,
      "was der Messplatz abspielt, als WAV-Datei: 48 kHz, mono,\n32-Bit-Gleitkomma, 1,5 s mit "
      "20 ms Ein- und Ausblendung"},

@@ -82,13 +82,14 @@ std::string MakeSpectrumCsv(const measure::Measurement& measurement) {
 }
 
 std::string MeasureTablesDescription() {
-    return "Die Tabellen des Messplatzes (CSV wie --csv, 21 gültige Stellen) gehen von Signal\n"
-           "und Wandler der übrigen Optionen aus, abgetastet mit 10 kHz über 1 s (M = 10000):\n"
+    return "Die Tabellen des Messplatzes (CSV wie --csv, 21 gültige Stellen) gehen von\n"
+           "Signal und Wandler der übrigen Optionen aus, mit 10 kHz über 1 s abgetastet:\n"
            "  --sn-table   N,n,dU / V,Uq eff / V,dU / √12 / V,S/N / dB,\n"
            "               S/N gegen Gesamtfehler / dB,20·lg(U eff·√12 / dU) / dB,\n"
            "               6.02·N + 1.76 / dB,in der Liste,übersteuert\n"
-           "               eine Zeile je N = 2 ... 24; S/N wie im Fenster (gegen Uq eff), der\n"
-           "               Gesamtfehler ist quantisiert minus unbegrenztes Signal; ja / nein\n"
+           "               eine Zeile je N = 2 ... 24; S/N wie im Fenster (gegen Uq eff),\n"
+           "               der Gesamtfehler ist quantisiert minus unbegrenztes Signal;\n"
+           "               in der Liste und übersteuert: ja / nein\n"
            "  --spectrum   f / Hz,quantisiert / dB,Quantisierungsfehler / dB\n"
            "               eine Zeile je 1 Hz von 0 bis 5000 Hz (Abtastwerte 0 ... 9999),\n"
            "               Pegel bezogen auf A_FS = (U max - U min) / 2; ohne Leistung -inf\n";
