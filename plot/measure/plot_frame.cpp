@@ -16,13 +16,13 @@ int Nearest(Real value) {
 
 } // namespace
 
-int ColumnOf(const PlotBox& box, AxisRange range, Real x) {
+int ColumnOf(const PlotBox& box, const AxisRange& range, Real x) {
     const Real held = std::clamp(x, range.low, range.high);
     return box.left + Nearest((held - range.low) * static_cast<Real>(box.right - box.left) /
                               (range.high - range.low));
 }
 
-int RowOf(const PlotBox& box, AxisRange range, Real y) {
+int RowOf(const PlotBox& box, const AxisRange& range, Real y) {
     if (std::isnan(y))
         return box.bottom;
     const Real held = std::clamp(y, range.low, range.high);
@@ -66,7 +66,7 @@ void VerticalLine(Canvas& canvas, int x, int y1, int y2) {
     canvas.LineTo(x, y2);
 }
 
-void DrawValueGrid(Canvas& canvas, const PlotBox& box, AxisRange range, int step) {
+void DrawValueGrid(Canvas& canvas, const PlotBox& box, const AxisRange& range, int step) {
     canvas.SetPenWidth(1);
     const Real first = std::ceil(range.low / step) * step;
     for (Real value = first; value <= range.high; value += step) {
@@ -86,7 +86,7 @@ void DrawFrame(Canvas& canvas, const PlotBox& box) {
     canvas.Rectangle(box.left, box.top, box.right + 1, box.bottom + 1);
 }
 
-AxisRange RoundedRange(Real lowest, Real highest, AxisRange atLeast, int step) {
+AxisRange RoundedRange(Real lowest, Real highest, const AxisRange& atLeast, int step) {
     AxisRange range = atLeast;
     if (std::isfinite(lowest))
         range.low = std::min(range.low, std::floor(lowest / step) * step);

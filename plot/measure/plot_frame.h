@@ -32,10 +32,10 @@ struct AxisRange {
 
 // The column of x: left + (x - low) * (right - left) / (high - low), rounded to the nearest
 // column (halves away from zero), x held to the range first.
-int ColumnOf(const PlotBox& box, AxisRange range, Real x);
+int ColumnOf(const PlotBox& box, const AxisRange& range, Real x);
 // The row of y, the same way, `low` on the bottom row; values below the range (minus infinity
 // too) on the bottom row, above it on the top row.
-int RowOf(const PlotBox& box, AxisRange range, Real y);
+int RowOf(const PlotBox& box, const AxisRange& range, Real y);
 
 // The width of a text in the window font, as an estimate for placing it: 6 pixels per
 // character (a digit of the 11-pixel face).
@@ -51,7 +51,7 @@ void FillPicture(Canvas& canvas, int width, int height);
 
 // Horizontal grid lines with their scale texts left of the box every `step` from the lowest
 // multiple of step in the range, then the box's frame.
-void DrawValueGrid(Canvas& canvas, const PlotBox& box, AxisRange range, int step);
+void DrawValueGrid(Canvas& canvas, const PlotBox& box, const AxisRange& range, int step);
 void DrawFrame(Canvas& canvas, const PlotBox& box);
 
 // A short line from (x1, y) to (x2, y) in the pen as it is set.
@@ -60,6 +60,6 @@ void VerticalLine(Canvas& canvas, int x, int y1, int y2);
 
 // The range from the lowest to the highest finite value of the list widened to multiples of
 // `step`, but at least [low, high].
-AxisRange RoundedRange(Real lowest, Real highest, AxisRange atLeast, int step);
+AxisRange RoundedRange(Real lowest, Real highest, const AxisRange& atLeast, int step);
 
 } // namespace kvantolab::measureplot

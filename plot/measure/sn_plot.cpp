@@ -41,7 +41,7 @@ void DrawBitAxis(Canvas& canvas) {
 
 // A polyline through one value per row; non-finite values break it.
 template <typename Value>
-void DrawCurve(Canvas& canvas, const measure::Measurement& m, AxisRange range, Value value,
+void DrawCurve(Canvas& canvas, const measure::Measurement& m, const AxisRange& range, Value value,
                bool dashed) {
     bool open = false;
     int lastX = 0;

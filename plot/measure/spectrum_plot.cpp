@@ -38,7 +38,8 @@ void DrawFrequencyAxis(Canvas& canvas) {
 
 // Every column from the lowest to the highest row of the bins it holds. A column also reaches
 // to the last bin of the column before, so that the envelope has no gaps where it moves.
-void DrawEnvelope(Canvas& canvas, const std::vector<Real>& levels, AxisRange range, Rgb ink) {
+void DrawEnvelope(Canvas& canvas, const std::vector<Real>& levels, const AxisRange& range,
+                  Rgb ink) {
     if (levels.empty())
         return;
     canvas.SetPenWidth(1);
