@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/station_choices.h"
 #include "model/signal_model.h"
 #include "plot/diagram.h"
 
@@ -26,9 +27,21 @@ struct ExportRequest {
     std::string spreadsheetPath; // empty: no spreadsheet file
     // The SVG's texts as editable <text> elements instead of glyph outlines.
     bool svgEditableTexts = false;
+    // The measuring station's settings and outputs; an empty path: no such file.
+    measure::DitherKind dither = measure::DitherKind::None;
+    measure::SoundSource wavSource = kDefaultSoundSource;
+    int wavBoostDb = 0;
+    std::string wavPath;
+    std::string snTablePath;
+    std::string spectrumPath;
+    std::string snPlotPath;
+    std::string spectrumPlotPath;
     bool help = false;
     bool version = false;
 };
+
+// True when the request names a file of the measuring station.
+bool AsksForStationOutput(const ExportRequest& request);
 
 struct ParsedArguments {
     bool ok = false;
