@@ -29,11 +29,17 @@ std::string OptionLines() {
     std::string text;
     for (std::size_t i = 0; i < kExportOptions.size(); ++i) {
         const ExportOption& option = kExportOptions[i];
-        if (i == 0 || option.group != kExportOptions[i - 1].group)
-            text += (i == 0 ? "" : "\n") + std::string(GroupHeading(option.group)) + ":\n";
+        if (i == 0 || option.group != kExportOptions[i - 1].group) {
+            if (i != 0)
+                text += '\n';
+            text += GroupHeading(option.group);
+            text += ":\n";
+        }
         std::string call(option.name);
-        if (!option.value.empty())
-            call += " " + std::string(option.value);
+        if (!option.value.empty()) {
+            call += ' ';
+            call += option.value;
+        }
         const std::vector<std::string> lines = OptionHelpLines(option);
         for (std::size_t l = 0; l < lines.size(); ++l)
             text += Line(l == 0 ? call : "", lines[l]);

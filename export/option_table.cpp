@@ -28,9 +28,13 @@ std::string ViewsText(std::uint8_t selection) {
     if (selection == kAllViews)
         return "all";
     std::string names;
-    for (const ViewName& view : kViewNames)
-        if ((selection & view.bit) != 0)
-            names += (names.empty() ? "" : ",") + std::string(view.name);
+    for (const ViewName& view : kViewNames) {
+        if ((selection & view.bit) == 0)
+            continue;
+        if (!names.empty())
+            names += ',';
+        names += view.name;
+    }
     return names;
 }
 
