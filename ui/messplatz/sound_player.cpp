@@ -8,9 +8,10 @@ namespace kvantolab {
 
 namespace {
 
-// About 40 ms of sound between the program and the device: short enough that a click is heard
-// at once, long enough not to break up.
-constexpr int kBufferMilliseconds = 40;
+// What the device may still hold when the clip has run out (Qt's buffer for PulseAudio keeps
+// well below this); a smaller buffer set through QAudioSink::setBufferSize stalls a PulseAudio
+// stream before it starts.
+constexpr int kDrainMilliseconds = 500;
 
 const QString kNoDevice = QStringLiteral("Kein Tonausgabegerät gefunden – der Messplatz rechnet "
                                          "und zeigt alles, spielt aber nichts ab.");
@@ -30,7 +31,6 @@ TSoundPlayer::TSoundPlayer(QObject* parent)
     if (!device_.isFormatSupported(format_))
         format_.setSampleFormat(QAudioFormat::Int16);
     sink_ = std::make_unique<QAudioSink>(device_, format_);
-    sink_->setBufferSize(format_.bytesForDuration(kBufferMilliseconds * 1000));
     connect(sink_.get(), &QAudioSink::stateChanged, this, &TSoundPlayer::SinkStateChanged);
 }
 
@@ -80,7 +80,7 @@ void TSoundPlayer::SinkStateChanged() {
     switch (sink_->state()) {
     case QAudio::IdleState:
         // The clip has run out: what the device still holds plays to its end first.
-        QTimer::singleShot(2 * kBufferMilliseconds + 200, this, [this] {
+        QTimer::singleShot(kDrainMilliseconds, this, [this] {
             if (sink_->state() == QAudio::IdleState) {
                 sink_->stop();
                 source_.close();
