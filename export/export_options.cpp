@@ -24,13 +24,19 @@ bool AsksForAnOutput(ParsedArguments& parsed) {
     if (request.help || request.version)
         return true;
     if (request.pngPath.empty() && request.svgPath.empty() && request.csvPath.empty() &&
-        request.spreadsheetPath.empty())
+        request.spreadsheetPath.empty() && !AsksForStationOutput(request))
         return Refuse(parsed, "Keine Ausgabe gewählt: bitte --png, --svg oder --csv angeben." +
                                   std::string(kHelpHint));
     return true;
 }
 
 } // namespace
+
+bool AsksForStationOutput(const ExportRequest& request) {
+    return !request.wavPath.empty() || !request.snTablePath.empty() ||
+           !request.spectrumPath.empty() || !request.snPlotPath.empty() ||
+           !request.spectrumPlotPath.empty();
+}
 
 ParsedArguments ParseExportArguments(const std::vector<std::string>& args) {
     ParsedArguments parsed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/station_choices.h"
 #include "model/signal_model.h"
 #include "plot/diagram.h"
 
@@ -24,9 +25,21 @@ struct ExportRequest {
     std::string svgPath;         // empty: no vector graphics
     std::string csvPath;         // empty: no table; "-" for the standard output
     std::string spreadsheetPath; // empty: no spreadsheet file
+    // The measuring station's settings and outputs; an empty path: no such file.
+    measure::DitherKind dither = measure::DitherKind::None;
+    measure::SoundSource wavSource = kDefaultSoundSource;
+    int wavBoostDb = 0;
+    std::string wavPath;
+    std::string snTablePath;
+    std::string spectrumPath;
+    std::string snPlotPath;
+    std::string spectrumPlotPath;
     bool help = false;
     bool version = false;
 };
+
+// True when the request names a file of the measuring station.
+bool AsksForStationOutput(const ExportRequest& request);
 
 struct ParsedArguments {
     bool ok = false;

@@ -2,6 +2,7 @@
 
 #include "export/option_table.h"
 #include "figures/csv_table.h"
+#include "figures/measure_tables.h"
 #include "figures/spreadsheet_table.h"
 
 #include <algorithm>
@@ -45,11 +46,14 @@ std::string OptionLines() {
 std::string HelpText() {
     std::string help =
         "Aufruf: kvantolab-export [Optionen] --png DATEI | --svg DATEI | --csv DATEI |\n"
-        "                                    --tabelle DATEI\n"
+        "                                    --tabelle DATEI | --wav DATEI |\n"
+        "                                    --sn-table DATEI | --spectrum DATEI |\n"
+        "                                    --sn-plot DATEI | --spectrum-plot DATEI\n"
         "\n"
         "Zeichnet das Diagramm von KVANTOLAB ohne Fenster als Bild (PNG) oder Vektorgrafik\n"
-        "(SVG) und schreibt die Zahlen dahinter als Tabelle (CSV); mehrere Ausgaben in einem\n"
-        "Aufruf sind möglich. Nicht genannte Werte sind die des Programms beim Start. Zahlen\n"
+        "(SVG) und schreibt die Zahlen dahinter als Tabelle (CSV); dazu die Tabellen, Bilder\n"
+        "und den Ton des Messplatzes. Mehrere Ausgaben in einem Aufruf sind möglich. Nicht "
+        "genannte Werte sind die des Programms beim Start. Zahlen\n"
         "dürfen Komma oder Punkt haben; es gelten die Grenzen und Regeln der Eingabefelder.\n"
         "Eine abgelehnte Angabe meldet der Text des Eingabefeldes; dann wird nichts\n"
         "geschrieben. Optionen mit Wert: --name WERT oder --name=WERT.\n"
@@ -61,11 +65,19 @@ std::string HelpText() {
             "Aufruf (nichts geschrieben).\n\n";
     help += CsvLayoutDescription();
     help += SpreadsheetFileDescription();
+    help += "\n";
+    help += MeasureTablesDescription();
+    help += "Die WAV-Datei (--wav) ist der Ton, den der Messplatz abspielt: RIFF/WAVE, ein\n"
+            "Kanal, 48000 Hz, 32-Bit-Gleitkomma (IEEE float, Formatkennung 3), 1,5 s mit 20 ms\n"
+            "Ein- und Ausblendung; ein Sinus über den ganzen Wandlerbereich hat -12 dBFS.\n";
     help += "\nBeispiele:\n"
             "  kvantolab-export --views U,U3 --bits 3 --png arbeitsblatt.png\n"
             "  kvantolab-export --views all --f 0,5 --tmax 10 --svg diagramm.svg\n"
             "  kvantolab-export --bits 8 --unipolar --csv werte.csv\n"
-            "  kvantolab-export --views U,U3 --tabelle werte.csv\n";
+            "  kvantolab-export --views U,U3 --tabelle werte.csv\n"
+            "  kvantolab-export --bits 8 --f 0,997 --sn-table sn.csv --sn-plot sn.png\n"
+            "  kvantolab-export --bits 4 --f 1 --dither tri --spectrum-plot spektrum.svg\n"
+            "  kvantolab-export --bits 4 --wav fehler.wav --wav-source error --wav-boost 20\n";
     return help;
 }
 

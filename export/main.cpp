@@ -3,9 +3,14 @@
 #include "export/help_text.h"
 #include "export/output_file.h"
 #include "figures/csv_table.h"
+#include "figures/measure_pictures.h"
+#include "figures/measure_tables.h"
 #include "figures/png_picture.h"
 #include "figures/spreadsheet_table.h"
 #include "figures/svg_picture.h"
+#include "measure/resampler.h"
+#include "measure/station.h"
+#include "measure/wav_writer.h"
 
 #include <QGuiApplication>
 
@@ -33,6 +38,33 @@ struct Output {
     std::string path;
     std::string data;
 };
+
+// The measuring station's tables and sound; its pictures need the QGuiApplication.
+void AddStationFiles(const kvantolab::ExportRequest& request,
+                     const kvantolab::measure::Measurement& m, std::vector<Output>& outputs) {
+    using namespace kvantolab;
+    if (!request.snTablePath.empty())
+        outputs.push_back({request.snTablePath, MakeSnTableCsv(m)});
+    if (!request.spectrumPath.empty())
+        outputs.push_back({request.spectrumPath, MakeSpectrumCsv(m)});
+    if (!request.wavPath.empty()) {
+        const std::vector<std::uint8_t> wav = measure::EncodeWavFloat(
+            measure::ClipOf(m.sound, request.wavSource), measure::kOutputRate);
+        outputs.push_back({request.wavPath, std::string(wav.begin(), wav.end())});
+    }
+}
+
+void AddPlotFile(const std::string& path, kvantolab::MeasurePlot plot,
+                 const kvantolab::measure::Measurement& m, int scale,
+                 std::vector<Output>& outputs) {
+    using namespace kvantolab;
+    if (path.empty())
+        return;
+    if (PictureFormatOfPath(path) == PictureFormat::Svg)
+        outputs.push_back({path, MakeMeasurePlotSvg(plot, m)});
+    else
+        outputs.push_back({path, EncodePng(RenderMeasurePlotImage(plot, m, scale)).toStdString()});
+}
 
 } // namespace
 
@@ -67,7 +99,14 @@ int main(int argc, char** argv) {
     }
     if (!request.spreadsheetPath.empty())
         outputs.push_back({request.spreadsheetPath, MakeSpreadsheetFile(request.model)});
-    if (!request.pngPath.empty() || !request.svgPath.empty()) {
+    measure::MeasurementStation station;
+    if (AsksForStationOutput(request)) {
+        station.Update(request.model, measure::StationSettings{
+                                          request.dither, static_cast<Real>(request.wavBoostDb)});
+        AddStationFiles(request, station.Last(), outputs);
+    }
+    if (!request.pngPath.empty() || !request.svgPath.empty() || !request.snPlotPath.empty() ||
+        !request.spectrumPlotPath.empty()) {
         // Pictures need fonts, not a screen.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -80,6 +119,10 @@ int main(int argc, char** argv) {
         }
         if (!request.svgPath.empty())
             outputs.push_back({request.svgPath, MakeSvgPicture(request.model, options)});
+        AddPlotFile(request.snPlotPath, MeasurePlot::SnOverBits, station.Last(), request.scale,
+                    outputs);
+        AddPlotFile(request.spectrumPlotPath, MeasurePlot::Spectrum, station.Last(), request.scale,
+                    outputs);
     }
 
     for (const Output& output : outputs) {

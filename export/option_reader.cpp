@@ -1,5 +1,6 @@
 #include "export/option_reader.h"
 
+#include "export/station_choices.h"
 #include "figures/option_choices.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
@@ -137,6 +138,25 @@ bool OptionReader::Apply(const ExportOption& option, const std::string& value) {
     case OptionKind::SpreadsheetFile:
         request_.spreadsheetPath = value;
         return true;
+    case OptionKind::Dither:
+        return ApplyDither(value);
+    case OptionKind::WavSource:
+        return ApplyWavSource(value);
+    case OptionKind::WavBoost:
+        return ApplyWavBoost(value);
+    case OptionKind::WavFile:
+        request_.wavPath = value;
+        return true;
+    case OptionKind::SnTableFile:
+        request_.snTablePath = value;
+        return true;
+    case OptionKind::SpectrumFile:
+        request_.spectrumPath = value;
+        return true;
+    case OptionKind::SnPlotFile:
+        return ApplyPlotFile(value, request_.snPlotPath);
+    case OptionKind::SpectrumPlotFile:
+        return ApplyPlotFile(value, request_.spectrumPlotPath);
     case OptionKind::Help:
         request_.help = true;
         return true;
@@ -200,6 +220,43 @@ bool OptionReader::ApplyScale(const std::string& value) {
                                        static_cast<Real>(kMaxScale)))
         return Refuse(NotAChoice(WithPoints(value), "kein zulässiger Maßstab", "1, 2, 3, 4"));
     request_.scale = static_cast<int>(*scale);
+    return true;
+}
+
+bool OptionReader::ApplyDither(const std::string& value) {
+    const std::optional<measure::DitherKind> dither = DitherOfWord(value);
+    if (!dither)
+        return Refuse(NotAChoice(value, "keine zulässige Art von Dither", DitherWords()));
+    request_.dither = *dither;
+    return true;
+}
+
+bool OptionReader::ApplyWavSource(const std::string& value) {
+    const std::optional<measure::SoundSource> source = SoundSourceOfWord(value);
+    if (!source)
+        return Refuse(
+            NotAChoice(value, "keine zulässige Quelle der WAV-Datei", SoundSourceWords()));
+    request_.wavSource = *source;
+    return true;
+}
+
+bool OptionReader::ApplyWavBoost(const std::string& value) {
+    const std::optional<Real> boost = ReadNumber(value);
+    const auto chosen = std::find_if(kWavBoostChoices.begin(), kWavBoostChoices.end(),
+                                     [&](int choice) { return boost && *boost == choice; });
+    if (chosen == kWavBoostChoices.end())
+        return Refuse(
+            NotAChoice(WithPoints(value), "keine zulässige Anhebung (dB)", WavBoostWords()));
+    request_.wavBoostDb = *chosen;
+    return true;
+}
+
+bool OptionReader::ApplyPlotFile(const std::string& value, std::string& path) {
+    if (!PictureFormatOfPath(value))
+        return Refuse("Die Datei " + value +
+                      " hat weder die Endung .png noch .svg: das Bild wird als PNG oder SVG "
+                      "geschrieben.");
+    path = value;
     return true;
 }
 

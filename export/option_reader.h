@@ -27,6 +27,10 @@ private:
     bool ApplyResolution(const std::string& value, bool levels);
     bool ApplyViews(const std::string& value);
     bool ApplyScale(const std::string& value);
+    bool ApplyDither(const std::string& value);
+    bool ApplyWavSource(const std::string& value);
+    bool ApplyWavBoost(const std::string& value);
+    bool ApplyPlotFile(const std::string& value, std::string& path);
 
     ParsedArguments& parsed_;
     ExportRequest& request_;

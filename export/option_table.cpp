@@ -1,10 +1,12 @@
 #include "export/option_table.h"
 
 #include "export/export_options.h"
+#include "export/station_choices.h"
 #include "figures/option_choices.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/number_text.h"
+#include "plot/measure/measure_plots.h"
 
 namespace kvantolab {
 
@@ -64,6 +66,17 @@ std::string KindText(const ExportOption& option) {
     }
     case OptionKind::NoLevelGrid:
         return std::to_string(kMaxBitsWithLevelGrid);
+    case OptionKind::Dither:
+        return Default(std::string(WordOf(start.dither)));
+    case OptionKind::WavSource:
+        return Default(std::string(WordOf(start.wavSource)));
+    case OptionKind::WavBoost:
+        return WavBoostWords() + Default(std::to_string(start.wavBoostDb));
+    case OptionKind::SnPlotFile:
+        return std::to_string(kSnPlotSize.width) + " x " + std::to_string(kSnPlotSize.height);
+    case OptionKind::SpectrumPlotFile:
+        return std::to_string(kSpectrumPlotSize.width) + " x " +
+               std::to_string(kSpectrumPlotSize.height);
     case OptionKind::Scale:
         return std::to_string(kMinScale) + " ... " + std::to_string(kMaxScale) + ", ganzzahlig" +
                Default(std::to_string(start.scale));
@@ -89,6 +102,8 @@ std::string_view GroupHeading(OptionGroup group) {
         return "A/D-Wandler";
     case OptionGroup::Diagram:
         return "Diagramm";
+    case OptionGroup::Station:
+        return "Messplatz (Signal und Wandler wie oben, 10 kHz über 1 s)";
     case OptionGroup::Outputs:
         return "Ausgaben";
     }

@@ -24,12 +24,20 @@ enum class OptionKind {
     SvgFile,
     CsvFile, // a file, or "-" for the standard output
     SpreadsheetFile,
-    Help,    // switch
-    Version, // switch
+    Dither,    // a word of the dither list
+    WavSource, // a word of the clip list
+    WavBoost,  // 0, 20 or 40
+    WavFile,   // the measuring station's outputs
+    SnTableFile,
+    SpectrumFile,
+    SnPlotFile,       // PNG or SVG by the name's ending
+    SpectrumPlotFile, // PNG or SVG by the name's ending
+    Help,             // switch
+    Version,          // switch
 };
 
 // The headings under which the help and the manual page list the options.
-enum class OptionGroup { Signal, Converter, Diagram, Outputs };
+enum class OptionGroup { Signal, Converter, Diagram, Station, Outputs };
 
 // One option of kvantolab-export, declared once: the parser, the help text and the manual page
 // are made from this row.
@@ -44,7 +52,7 @@ struct ExportOption {
     EntryField field = EntryField::U0; // Entry: the field whose rule judges the number
 };
 
-inline constexpr std::array<ExportOption, 19> kExportOptions{{
+inline constexpr std::array<ExportOption, 27> kExportOptions{{
     {"--uo", "ZAHL", OptionKind::Entry, OptionGroup::Signal, "Uo in V, ", EntryField::U0},
     {"--us", "ZAHL", OptionKind::Entry, OptionGroup::Signal, "|Us| in V, ", EntryField::Us},
     {"--f", "ZAHL", OptionKind::Entry, OptionGroup::Signal, "f in kHz, ", EntryField::F},
@@ -63,6 +71,26 @@ inline constexpr std::array<ExportOption, 19> kExportOptions{{
      "ohne das Raster der möglichen Signalwerte (es erscheint\nohnehin nur bis {} Bit)"},
     {"--no-sample-grid", "", OptionKind::NoSampleGrid, OptionGroup::Diagram,
      "ohne die Linien der Abtastzeitpunkte"},
+    {"--dither", "ART", OptionKind::Dither, OptionGroup::Station,
+     "Dither vor dem Runden, für Tabellen, Spektrum und Ton:\nnone, rect (gleichverteilt "
+     "±dU/2) oder tri\n(dreieckverteilt ±dU)"},
+    {"--sn-table", "DATEI", OptionKind::SnTableFile, OptionGroup::Station,
+     "S/N für N = 2 ... 24 als CSV-Tabelle (21 Stellen)"},
+    {"--sn-plot", "DATEI", OptionKind::SnPlotFile, OptionGroup::Station,
+     "das Bild S/N über N, {} Bildpunkte mal Maßstab;\nPNG oder SVG nach der Endung der DATEI "
+     "(.png, .svg)"},
+    {"--spectrum", "DATEI", OptionKind::SpectrumFile, OptionGroup::Station,
+     "das Spektrum 0 ... 5000 Hz in Schritten von 1 Hz als\nCSV-Tabelle (21 Stellen)"},
+    {"--spectrum-plot", "DATEI", OptionKind::SpectrumPlotFile, OptionGroup::Station,
+     "das Bild des Spektrums, {} Bildpunkte mal Maßstab;\nPNG oder SVG nach der Endung der DATEI"},
+    {"--wav", "DATEI", OptionKind::WavFile, OptionGroup::Station,
+     "was der Messplatz abspielt, als WAV-Datei: 48 kHz, mono,\n32-Bit-Gleitkomma, 1,5 s mit "
+     "20 ms Ein- und Ausblendung"},
+    {"--wav-source", "QUELLE", OptionKind::WavSource, OptionGroup::Station,
+     "was die WAV-Datei enthält: signal (das Signal),\nquantised (das quantisierte Signal) oder "
+     "error (die\nDifferenz der beiden)"},
+    {"--wav-boost", "DB", OptionKind::WavBoost, OptionGroup::Station,
+     "Anhebung nur des Fehlers in dB: {};\nsie endet, wo der Fehler über -12 dBFS käme"},
     {"--png", "DATEI", OptionKind::PngFile, OptionGroup::Outputs,
      "das Diagramm als Bild, 820 x 595 Bildpunkte mal Maßstab, mit\nden Feldern t min und t "
      "max; mit Uq darunter ein Streifen mit\nU eff, Uq eff und S / N"},

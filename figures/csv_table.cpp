@@ -5,8 +5,6 @@
 
 namespace kvantolab {
 
-namespace {
-
 void WriteExactCell(std::string& out, const TableCell& cell, char /*separator*/) {
     switch (cell.kind) {
     case TableCell::Kind::Text:
@@ -20,8 +18,6 @@ void WriteExactCell(std::string& out, const TableCell& cell, char /*separator*/)
         break;
     }
 }
-
-} // namespace
 
 std::string MakeCsvTables(const TSignalModel& model) {
     std::string csv;

@@ -30,6 +30,8 @@ void AppendText(std::string& out, const std::string& text, char separator) {
         AppendQuoted(out, text);
 }
 
+} // namespace
+
 void WriteSpreadsheetCell(std::string& out, const TableCell& cell, char separator) {
     switch (cell.kind) {
     case TableCell::Kind::Text:
@@ -43,8 +45,6 @@ void WriteSpreadsheetCell(std::string& out, const TableCell& cell, char separato
         break;
     }
 }
-
-} // namespace
 
 std::string MakeTabSeparatedTables(const TSignalModel& model) {
     std::string out;
@@ -61,9 +61,12 @@ std::string MakeSpreadsheetFile(const TSignalModel& model) {
 }
 
 std::string MakeSylkTables(const TSignalModel& model) {
+    return SylkOfRows(MakeTableRows(model));
+}
+
+std::string SylkOfRows(const std::vector<TableRow>& rows) {
     std::string out = "ID;PKVANTOLAB\n";
     out.reserve(std::size_t{128} * 1024);
-    const std::vector<TableRow> rows = MakeTableRows(model);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const TableCell& cell = rows[r][c];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figures/table_cells.h"
 #include "model/signal_model.h"
 
 #include <string>
@@ -22,6 +23,12 @@ std::string MakeSpreadsheetFile(const TSignalModel& model);
 // empty, "E"), the format that LibreOffice Calc pastes from the clipboard without asking:
 // numbers with ten digits and a point, read without a locale; texts in double quotes.
 std::string MakeSylkTables(const TSignalModel& model);
+
+// One cell as the spreadsheet forms write it (see above).
+void WriteSpreadsheetCell(std::string& out, const TableCell& cell, char separator);
+
+// Any rows as a SYLK document, as MakeSylkTables writes the diagram's.
+std::string SylkOfRows(const std::vector<TableRow>& rows);
 
 // The spreadsheet file's form in German words, for the help text.
 std::string SpreadsheetFileDescription();

@@ -31,7 +31,10 @@ std::string Section(const std::string& page, const std::string& heading) {
 
 bool IsOutput(OptionKind kind) {
     return kind == OptionKind::PngFile || kind == OptionKind::SvgFile ||
-           kind == OptionKind::CsvFile || kind == OptionKind::SpreadsheetFile;
+           kind == OptionKind::CsvFile || kind == OptionKind::SpreadsheetFile ||
+           kind == OptionKind::WavFile || kind == OptionKind::SnTableFile ||
+           kind == OptionKind::SpectrumFile || kind == OptionKind::SnPlotFile ||
+           kind == OptionKind::SpectrumPlotFile;
 }
 
 TEST(ManualPage, OptionsSectionIsTheTables) {

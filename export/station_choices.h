@@ -1,0 +1,54 @@
+#pragma once
+
+// The values the measuring station's options of kvantolab-export take: the clip of the WAV
+// file, the error's boost and the dither, each by the word or number the command line uses.
+
+#include "measure/dither.h"
+#include "measure/sound_clips.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kvantolab {
+
+struct SoundSourceChoice {
+    std::string_view word;
+    measure::SoundSource source;
+};
+inline constexpr std::array<SoundSourceChoice, 3> kSoundSourceChoices{{
+    {"signal", measure::SoundSource::Signal},
+    {"quantised", measure::SoundSource::Quantised},
+    {"error", measure::SoundSource::Error},
+}};
+inline constexpr measure::SoundSource kDefaultSoundSource = measure::SoundSource::Quantised;
+
+struct DitherChoice {
+    std::string_view word;
+    measure::DitherKind kind;
+};
+inline constexpr std::array<DitherChoice, 3> kDitherChoices{{
+    {"none", measure::DitherKind::None},
+    {"rect", measure::DitherKind::Rectangular},
+    {"tri", measure::DitherKind::Triangular},
+}};
+
+// The boosts of the error's clip in dB, as the Messplatz offers them.
+inline constexpr std::array<int, 3> kWavBoostChoices{0, 20, 40};
+
+std::optional<measure::SoundSource> SoundSourceOfWord(std::string_view word);
+std::optional<measure::DitherKind> DitherOfWord(std::string_view word);
+std::string_view WordOf(measure::SoundSource source);
+std::string_view WordOf(measure::DitherKind kind);
+
+// "signal, quantised, error"; "none, rect, tri"; "0, 20, 40".
+std::string SoundSourceWords();
+std::string DitherWords();
+std::string WavBoostWords();
+
+// The kind of picture a plot file gets from its name's ending, case ignored.
+enum class PictureFormat { Png, Svg };
+std::optional<PictureFormat> PictureFormatOfPath(std::string_view path);
+
+} // namespace kvantolab
