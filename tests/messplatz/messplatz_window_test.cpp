@@ -3,8 +3,11 @@
 // one line that says there is no sound (the test runs without a sound server).
 #include "../ui/form_fixture.h"
 
+#include "figures/measure_pictures.h"
+#include "figures/measure_tables.h"
 #include "measure/station.h"
 #include "model/admissible_values.h"
+#include "ui/clipboard_data.h"
 #include "ui/diagram_menu.h"
 #include "ui/messplatz/listen_tab.h"
 #include "ui/messplatz/messplatz_launcher.h"
@@ -15,10 +18,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -111,8 +116,10 @@ private slots:
             station.Update(f_->form().model(), kvantolab::measure::StationSettings{});
         QVERIFY(SameFigures(*window.Shown(), expected));
         QVERIFY(!SameFigures(*before, expected));
-        // The table shows it: N = 8 is the seventh row.
-        const QString shown = window.snTab()->table()->item(6, 6)->text();
+        // The table shows it: N = 8 is the seventh row, S/N the sixth column.
+        QCOMPARE(window.snTab()->table()->horizontalHeaderItem(5)->text(),
+                 QStringLiteral("S/N / dB"));
+        const QString shown = window.snTab()->table()->item(6, 5)->text();
         QCOMPARE(shown, QString::number(double(expected.table[6].snDb), 'f', 2));
     }
 
@@ -160,11 +167,39 @@ private slots:
             bool offered = false;
             for (const auto& resolution : kvantolab::kResolutions)
                 offered = offered || resolution.bits == bits;
-            QCOMPARE(table->item(row, 2)->text() == QStringLiteral("ja"), offered);
+            QCOMPARE(table->item(row, 9)->text() == QStringLiteral("ja"), offered);
             QCOMPARE(table->item(row, 0)->font().bold(), offered);
             marked += offered ? 1 : 0;
         }
         QCOMPARE(marked, 12);
+    }
+
+    void copiesGoToTheClipboard() {
+        TMessplatzWindow& window = open();
+        const kvantolab::measure::Measurement& shown = *window.Shown();
+        window.findChild<QPushButton*>(QStringLiteral("B_tabelle"))->click();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(data->text().toStdString(), kvantolab::MakeSnTableTabSeparated(shown));
+        QCOMPARE(data->data(kvantolab::kCsvMimeType).toStdString(),
+                 kvantolab::MakeSnTableCsv(shown));
+        QCOMPARE(data->data(kvantolab::kSylkMimeType).toStdString(),
+                 kvantolab::MakeSnTableSylk(shown));
+        struct Plot {
+            const char* button;
+            kvantolab::MeasurePlot plot;
+        };
+        for (const Plot& plot : {Plot{"B_sndiagramm", kvantolab::MeasurePlot::SnOverBits},
+                                 Plot{"B_spdiagramm", kvantolab::MeasurePlot::Spectrum}}) {
+            QGuiApplication::clipboard()->clear();
+            window.findChild<QPushButton*>(QString::fromLatin1(plot.button))->click();
+            const QMimeData* picture = QGuiApplication::clipboard()->mimeData();
+            QVERIFY(picture->hasImage());
+            const QImage image = qvariant_cast<QImage>(picture->imageData());
+            const int scale = 2 * qRound(window.devicePixelRatioF());
+            QCOMPARE(image.size(), kvantolab::MeasurePlotSize(plot.plot) * scale);
+            QVERIFY(picture->data(kvantolab::kSvgMimeType).contains("<svg "));
+        }
+        QVERIFY(f_->takeMessages().empty());
     }
 
     void usingItChangesNoPixelOfTheMainWindow() {

@@ -36,7 +36,8 @@ TMessplatzWindow::TMessplatzWindow(const TSignalModel& model)
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("L_stand"));
     layout->addWidget(state_);
-    resize(640, 480);
+    // Room for the spectrum at its own size; smaller, the plots are scaled down.
+    resize(800, 640);
 
     listen_->ShowSoundProblem(player_->Problem());
     connect(player_, &TSoundPlayer::problemChanged, listen_, &TListenTab::ShowSoundProblem);
@@ -81,8 +82,8 @@ void TMessplatzWindow::RequestIfChanged() {
 
 void TMessplatzWindow::Show(const SharedMeasurement& measurement) {
     shown_ = measurement;
-    sn_->ShowTable(measurement->table);
-    spectrum_->ShowSpectrum(*measurement);
+    sn_->ShowMeasurement(measurement);
+    spectrum_->ShowMeasurement(measurement);
     listen_->ShowAppliedBoost(measurement->sound.appliedBoostDb, true);
     player_->SetNext(measurement);
     state_->setText(QStringLiteral("Auf dem Stand des Hauptfensters."));

@@ -1,36 +1,34 @@
 #pragma once
 
-#include "measure/sn_table.h"
+#include "ui/messplatz/measurement_worker.h"
 
 #include <QWidget>
 
-#include <vector>
-
-class QPushButton;
 class QTableWidget;
 
 namespace kvantolab {
 
-class TPlotArea;
+class TMeasurePlotView;
 
-// The tab "S/N über N": the table for N = 2 ... 24 (the resolutions of the window's list marked)
-// and the plot, each with a button that copies it.
+// The tab "S/N über N": the table for N = 2 ... 24 (the resolutions of the window's list in
+// bold and marked "ja") and the plot, each with a button that copies it.
 class TSnTab : public QWidget {
     Q_OBJECT
 public:
     explicit TSnTab(QWidget* parent = nullptr);
 
     QTableWidget* table() const { return table_; }
-    QWidget* plot() const;
+    TMeasurePlotView* plot() const { return plot_; }
 
-    void ShowTable(const std::vector<measure::SnRow>& rows);
-    void CopyTable();
-    void CopyPlot();
+    void ShowMeasurement(const SharedMeasurement& measurement);
+    // The table as "Werte kopieren" puts tables on the clipboard: tab-separated text with a
+    // decimal comma, SYLK and the exact CSV.
+    void CopyTable() const;
 
 private:
     QTableWidget* table_;
-    TPlotArea* plot_;
-    std::vector<measure::SnRow> rows_;
+    TMeasurePlotView* plot_;
+    SharedMeasurement measurement_;
 };
 
 } // namespace kvantolab

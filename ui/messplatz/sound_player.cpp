@@ -48,7 +48,7 @@ void TSoundPlayer::Play(SharedMeasurement measurement, measure::SoundSource sour
     source_.close();
     source_.Start(std::move(measurement), source, loop,
                   format_.sampleFormat() == QAudioFormat::Int16);
-    source_.open(QIODevice::ReadOnly);
+    source_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     sink_->start(&source_);
     if (sink_->error() == QAudio::OpenError || sink_->error() == QAudio::FatalError) {
         SetProblem(kDeviceFailed);

@@ -1,7 +1,6 @@
 #include "ui/messplatz/spectrum_tab.h"
 
-#include "ui/messplatz/plot_area.h"
-#include "ui/messplatz/plot_clipboard.h"
+#include "ui/messplatz/measure_plot_view.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -31,15 +30,13 @@ constexpr DitherItem kDitherItems[] = {
 
 TSpectrumTab::TSpectrumTab(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
-    plot_ = new TPlotArea(QStringLiteral("Spektrum"), this);
+    plot_ = new TMeasurePlotView(MeasurePlot::Spectrum, QStringLiteral("Spektrum"), this);
     plot_->setObjectName(QStringLiteral("D_spektrum"));
     layout->addWidget(plot_, 1);
 
+    auto* row = new QHBoxLayout;
     windowName_ = new QLabel(this);
     windowName_->setObjectName(QStringLiteral("L_fenster"));
-    layout->addWidget(windowName_);
-
-    auto* row = new QHBoxLayout;
     auto* ditherBox = new QGroupBox(QStringLiteral("Dither (auch für Tabelle und Ton)"), this);
     auto* ditherRow = new QHBoxLayout(ditherBox);
     dither_ = new QButtonGroup(this);
@@ -53,6 +50,7 @@ TSpectrumTab::TSpectrumTab(QWidget* parent) : QWidget(parent) {
     }
     row->addWidget(ditherBox);
     row->addStretch();
+    row->addWidget(windowName_);
     auto* copyPlot = new QPushButton(QStringLiteral("Diagramm &kopieren"), this);
     copyPlot->setObjectName(QStringLiteral("B_spdiagramm"));
     copyPlot->setAccessibleName(QStringLiteral("Diagramm Spektrum kopieren"));
@@ -60,20 +58,17 @@ TSpectrumTab::TSpectrumTab(QWidget* parent) : QWidget(parent) {
     layout->addLayout(row);
 
     connect(dither_, &QButtonGroup::idClicked, this, [this] { emit ditherChanged(); });
-    connect(copyPlot, &QPushButton::clicked, this, [this] { CopyPlotPicture(*plot_); });
-}
-
-QWidget* TSpectrumTab::plot() const {
-    return plot_;
+    connect(copyPlot, &QPushButton::clicked, plot_, &TMeasurePlotView::CopyToClipboard);
 }
 
 measure::DitherKind TSpectrumTab::Dither() const {
     return static_cast<measure::DitherKind>(dither_->checkedId());
 }
 
-void TSpectrumTab::ShowSpectrum(const measure::Measurement& measurement) {
+void TSpectrumTab::ShowMeasurement(const SharedMeasurement& measurement) {
+    plot_->ShowMeasurement(measurement);
     const QString text =
-        QStringLiteral("Fensterfunktion: ") + QString::fromStdString(measurement.windowName);
+        QStringLiteral("Fensterfunktion: ") + QString::fromStdString(measurement->windowName);
     windowName_->setText(text);
     windowName_->setAccessibleName(text);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measure/dither.h"
-#include "measure/station.h"
+#include "ui/messplatz/measurement_worker.h"
 
 #include <QWidget>
 
@@ -10,7 +10,7 @@ class QLabel;
 
 namespace kvantolab {
 
-class TPlotArea;
+class TMeasurePlotView;
 
 // The tab "Spektrum": the plot of the quantised series and of the error, the name of the
 // spectral window, and the dither switch that drives the table and the sound as well.
@@ -19,17 +19,17 @@ class TSpectrumTab : public QWidget {
 public:
     explicit TSpectrumTab(QWidget* parent = nullptr);
 
-    QWidget* plot() const;
+    TMeasurePlotView* plot() const { return plot_; }
     QLabel* windowLabel() const { return windowName_; }
     measure::DitherKind Dither() const;
 
-    void ShowSpectrum(const measure::Measurement& measurement);
+    void ShowMeasurement(const SharedMeasurement& measurement);
 
 signals:
     void ditherChanged();
 
 private:
-    TPlotArea* plot_;
+    TMeasurePlotView* plot_;
     QLabel* windowName_;
     QButtonGroup* dither_;
 };
