@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -99,6 +100,29 @@ private slots:
             launcher_->window()->close();
             QApplication::setActiveWindow(&f_->form());
         }
+        QVERIFY(f_->takeMessages().empty());
+    }
+
+    void longTouchOnTheDiagramOpensTheWindow() {
+        QPointingDevice* screen = QTest::createTouchDevice();
+        QWindow* window = f_->form().windowHandle();
+        const int hold = QGuiApplication::styleHints()->mousePressAndHoldInterval();
+        // A short tap opens nothing.
+        QTest::touchEvent(window, screen).press(0, kInDiagram, window);
+        QTest::touchEvent(window, screen).release(0, kInDiagram, window);
+        QTest::qWait(hold + 300);
+        QVERIFY(launcher_->window() == nullptr);
+        // Nor does the mouse held down as long.
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, kInDiagram);
+        QTest::qWait(hold + 300);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, kInDiagram);
+        QVERIFY(launcher_->window() == nullptr);
+        // A finger held still does (a new touch point, as each touch of the screen is).
+        QTest::touchEvent(window, screen).press(1, kInDiagram, window);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return launcher_->window() != nullptr && launcher_->window()->isVisible(); },
+            hold + 5000));
+        QTest::touchEvent(window, screen).release(1, kInDiagram, window);
         QVERIFY(f_->takeMessages().empty());
     }
 

@@ -4,11 +4,11 @@
 #include "ui/diagram_view.h"
 #include "ui/form1.h"
 #include "ui/messplatz/messplatz_window.h"
+#include "ui/messplatz/touch_hold.h"
 
-#include <QGestureEvent>
+#include <QEvent>
 #include <QMenu>
 #include <QShortcut>
-#include <QTapAndHoldGesture>
 
 namespace kvantolab {
 
@@ -28,8 +28,8 @@ TMessplatzLauncher::TMessplatzLauncher(TForm1& form) : QObject(&form), form_(for
     key->setContext(Qt::WindowShortcut);
     connect(key, &QShortcut::activated, this, &TMessplatzLauncher::Open);
 
-    form.diagramView()->grabGesture(Qt::TapAndHoldGesture);
-    form.diagramView()->installEventFilter(this);
+    auto* hold = new TTouchHold(form.diagramView());
+    connect(hold, &TTouchHold::held, this, &TMessplatzLauncher::Open);
     form.installEventFilter(this);
 }
 
@@ -50,14 +50,6 @@ bool TMessplatzLauncher::eventFilter(QObject* watched, QEvent* event) {
         // The main window accepts every close: the Messplatz goes with it.
         if (window_)
             window_->close();
-    } else if (watched == form_.diagramView() && event->type() == QEvent::Gesture) {
-        auto* gestures = static_cast<QGestureEvent*>(event);
-        if (QGesture* hold = gestures->gesture(Qt::TapAndHoldGesture)) {
-            if (hold->state() == Qt::GestureFinished)
-                Open();
-            gestures->accept(hold);
-            return true;
-        }
     }
     return false;
 }

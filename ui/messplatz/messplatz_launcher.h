@@ -13,8 +13,8 @@ class TMessplatzWindow;
 
 // Opens the Messplatz from the main window without changing anything of it: a third entry
 // "Messplatz …" in the diagram's context menu, the key F9 (which no control of the window
-// uses) and a long press on the diagram (touch screens). The Messplatz follows every redraw of
-// the main window and is closed with it.
+// uses) and a long press of a finger on the diagram (touch screens). The Messplatz follows every
+// redraw of the main window and is closed with it.
 class TMessplatzLauncher : public QObject {
     Q_OBJECT
 public:
