@@ -70,11 +70,11 @@ void TMessplatzWindow::ModelChanged() {
 }
 
 void TMessplatzWindow::RequestIfChanged() {
-    StationInput input = CurrentInput();
+    const StationInput input = CurrentInput();
     if (requested_ && SameStationInput(*requested_, input))
         return;
     worker_->Request(input);
-    requested_ = std::move(input);
+    requested_ = input;
     ++started_;
     state_->setText(QStringLiteral("Rechnet …"));
     listen_->ShowAppliedBoost(0, false);
