@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -130,9 +131,13 @@ private slots:
         TMessplatzWindow& window = open();
         const kvantolab::SharedMeasurement before = window.Shown();
         f_->retype(f_->find("E_us"), QStringLiteral("5"));
+        QElapsedTimer sinceChange;
+        sinceChange.start();
         f_->key(Qt::Key_Return);
         QVERIFY(f_->form().model().Us == 5);
         QVERIFY(waitForNewest(window));
+        // Reported, not judged: the time until the new state is shown.
+        qInfo("new measurement shown %lld ms after the change", sinceChange.elapsed());
         QVERIFY(window.Shown() != before);
         // What it shows is the station's measurement of the main window's new model.
         kvantolab::measure::MeasurementStation station;

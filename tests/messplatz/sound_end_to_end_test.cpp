@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -94,8 +95,13 @@ private slots:
         MonitorRecording recording;
         QVERIFY(recording.WaitUntilRunning());
         QVERIFY(!window.player()->Playing()); // nothing plays by itself
+        QElapsedTimer sinceClick;
+        sinceClick.start();
         window.listenTab()->playButton(SoundSource(source))->click();
         QVERIFY(window.player()->Playing());
+        // Reported, not judged: the time until the first samples leave the program.
+        QVERIFY(QTest::qWaitFor([&] { return window.player()->SamplesRead() > 0; }, 5000));
+        qInfo("first samples handed to the device %lld ms after the click", sinceClick.elapsed());
         QVERIFY(QTest::qWaitFor([&] { return !window.player()->Playing(); }, 10000));
         QCOMPARE(window.player()->SamplesRead(), qint64(rendered.size()));
         QTest::qWait(300);
