@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTabWidget>
@@ -185,6 +186,21 @@ private slots:
                                                            'f', 1)));
     }
 
+    void everyMnemonicOfAShownTabIsUnique() {
+        TMessplatzWindow& window = open();
+        for (int tab = 0; tab < window.tabs()->count(); ++tab) {
+            window.tabs()->setCurrentIndex(tab);
+            QStringList keys;
+            for (int t = 0; t < window.tabs()->count(); ++t)
+                keys << mnemonicOf(window.tabs()->tabText(t));
+            for (QAbstractButton* button :
+                 window.tabs()->currentWidget()->findChildren<QAbstractButton*>())
+                keys << mnemonicOf(button->text());
+            keys.removeAll(QString());
+            QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        }
+    }
+
     void offeredResolutionsMarked() {
         TMessplatzWindow& window = open();
         QTableWidget* table = window.snTab()->table();
@@ -275,6 +291,10 @@ private slots:
     }
 
 private:
+    static QString mnemonicOf(const QString& text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at < 0 || at + 1 >= text.size() ? QString() : text.mid(at + 1, 1).toLower();
+    }
     TMessplatzWindow& open() {
         f_->key(Qt::Key_F9);
         TMessplatzWindow* window = launcher_->window();

@@ -30,7 +30,7 @@ TMessplatzWindow::TMessplatzWindow(const TSignalModel& model)
     sn_ = new TSnTab(tabs_);
     spectrum_ = new TSpectrumTab(tabs_);
     tabs_->addTab(listen_, QStringLiteral("&Hören"));
-    tabs_->addTab(sn_, QStringLiteral("&S/N über N"));
+    tabs_->addTab(sn_, QStringLiteral("S/N über &N"));
     tabs_->addTab(spectrum_, QStringLiteral("S&pektrum"));
     layout->addWidget(tabs_, 1);
     state_ = new QLabel(this);

@@ -23,7 +23,7 @@ struct DitherItem {
 constexpr DitherItem kDitherItems[] = {
     {measure::DitherKind::None, "&keiner", "Kein Dither"},
     {measure::DitherKind::Rectangular, "&rechteckig (±dU/2)", "Rechteckiger Dither"},
-    {measure::DitherKind::Triangular, "&dreieckig (±dU)", "Dreieckiger Dither"},
+    {measure::DitherKind::Triangular, "dr&eieckig (±dU)", "Dreieckiger Dither"},
 };
 
 } // namespace
@@ -51,7 +51,7 @@ TSpectrumTab::TSpectrumTab(QWidget* parent) : QWidget(parent) {
     row->addWidget(ditherBox);
     row->addStretch();
     row->addWidget(windowName_);
-    auto* copyPlot = new QPushButton(QStringLiteral("Diagramm &kopieren"), this);
+    auto* copyPlot = new QPushButton(QStringLiteral("&Diagramm kopieren"), this);
     copyPlot->setObjectName(QStringLiteral("B_spdiagramm"));
     copyPlot->setAccessibleName(QStringLiteral("Diagramm Spektrum kopieren"));
     row->addWidget(copyPlot);
