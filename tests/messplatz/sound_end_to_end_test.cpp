@@ -9,6 +9,7 @@
 #include "ui/messplatz/messplatz_window.h"
 #include "ui/messplatz/sound_player.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -125,7 +126,12 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !window.Computing() && window.Shown() != nullptr; },
                                 20000));
         window.listenTab()->loopSwitch()->click();
+        // Clicked while a new state is computed: it plays the new state when it comes.
+        window.findChild<QAbstractButton*>(QStringLiteral("RB_boost20"))->click();
+        QVERIFY(window.Computing());
         window.listenTab()->playButton(SoundSource::Signal)->click();
+        QVERIFY(QTest::qWaitFor([&] { return window.player()->Playing(); }, 10000));
+        QVERIFY(!window.Computing());
         const qint64 clip = qint64(window.Shown()->sound.signal.size());
         // A second pass starts after one clip's length of sound.
         QVERIFY(

@@ -86,17 +86,24 @@ void TMessplatzWindow::Show(const SharedMeasurement& measurement) {
     spectrum_->ShowMeasurement(measurement);
     listen_->ShowAppliedBoost(measurement->sound.appliedBoostDb, true);
     player_->SetNext(measurement);
+    if (pendingPlay_) {
+        player_->Play(shown_, *pendingPlay_, listen_->Looping());
+        pendingPlay_.reset();
+    }
     state_->setText(QStringLiteral("Auf dem Stand des Hauptfensters."));
     emit measurementShown();
 }
 
 void TMessplatzWindow::Play(measure::SoundSource source) {
-    if (!shown_ || Computing())
-        return; // the newest state is not there yet: play nothing old
+    if (!shown_ || Computing()) {
+        pendingPlay_ = source; // the newest state is not there yet: it plays when it comes
+        return;
+    }
     player_->Play(shown_, source, listen_->Looping());
 }
 
 void TMessplatzWindow::StopSound() {
+    pendingPlay_.reset();
     player_->Stop();
 }
 

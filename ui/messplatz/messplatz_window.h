@@ -64,6 +64,7 @@ private:
     QLabel* state_;
     std::optional<StationInput> requested_;
     SharedMeasurement shown_;
+    std::optional<measure::SoundSource> pendingPlay_; // clicked while computing
     int started_ = 0;
 };
 
