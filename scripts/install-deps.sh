@@ -12,6 +12,9 @@ packages=(
     clang-format clang-tidy cppcheck
     # The measurement station: FFTs (long double) and band-limiting resampling.
     libfftw3-dev libsoxr-dev pkg-config
+    # The Messplatz's sound (Qt Multimedia on PulseAudio or PipeWire); its end-to-end test plays
+    # into a PulseAudio null sink and records the sink's monitor.
+    qt6-multimedia-dev pulseaudio pulseaudio-utils
     qt6-qpa-plugins qt6-translations-l10n
     # The desktop checks: validators, icon and SVG rendering (rsvg-convert, fc-list), a virtual
     # X display with xprop, AT-SPI with its Python bindings on a private D-Bus session, the GTK
@@ -24,7 +27,7 @@ packages=(
 )
 if [ "${1:-}" = "--run-only" ]; then
     packages=(build-essential cmake qt6-base-dev libgl-dev libpng-dev fonts-wine qt6-qpa-plugins
-              qt6-translations-l10n libfftw3-dev libsoxr-dev pkg-config)
+              qt6-translations-l10n libfftw3-dev libsoxr-dev pkg-config qt6-multimedia-dev)
 fi
 
 sudo=""

@@ -2,6 +2,7 @@
 #include "ui/app_setup.h"
 #include "ui/display_guard.h"
 #include "ui/form1.h"
+#include "ui/messplatz/messplatz_launcher.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     guard.release();
     kvantolab::PrepareApplication(app);
     kvantolab::TForm1 form;
+    kvantolab::TMessplatzLauncher messplatz(form);
     form.show();
     return QApplication::exec();
 }

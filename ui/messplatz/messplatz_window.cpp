@@ -1,0 +1,120 @@
+#include "ui/messplatz/messplatz_window.h"
+
+#include "ui/messplatz/listen_tab.h"
+#include "ui/messplatz/sn_tab.h"
+#include "ui/messplatz/sound_player.h"
+#include "ui/messplatz/spectrum_tab.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kvantolab {
+
+TMessplatzWindow::TMessplatzWindow(const TSignalModel& model)
+    : model_(model), worker_(new TMeasurementWorker(this)), player_(new TSoundPlayer(this)) {
+    setObjectName(QStringLiteral("Messplatz"));
+    setWindowTitle(QStringLiteral("KVANTOLAB – Messplatz"));
+    setAccessibleName(QStringLiteral("Messplatz"));
+    // Closing the main window ends the program whether or not this window is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("Reiter"));
+    tabs_->setAccessibleName(QStringLiteral("Bereiche des Messplatzes"));
+    listen_ = new TListenTab(tabs_);
+    sn_ = new TSnTab(tabs_);
+    spectrum_ = new TSpectrumTab(tabs_);
+    tabs_->addTab(listen_, QStringLiteral("&Hören"));
+    tabs_->addTab(sn_, QStringLiteral("S/N über &N"));
+    tabs_->addTab(spectrum_, QStringLiteral("S&pektrum"));
+    layout->addWidget(tabs_, 1);
+    state_ = new QLabel(this);
+    state_->setObjectName(QStringLiteral("L_stand"));
+    layout->addWidget(state_);
+    // Room for the spectrum at its own size; smaller, the plots are scaled down.
+    resize(800, 640);
+
+    listen_->ShowSoundProblem(player_->Problem());
+    connect(player_, &TSoundPlayer::problemChanged, listen_, &TListenTab::ShowSoundProblem);
+    connect(player_, &TSoundPlayer::playingChanged, listen_, &TListenTab::ShowPlaying);
+    connect(listen_, &TListenTab::playRequested, this, &TMessplatzWindow::Play);
+    connect(listen_, &TListenTab::stopRequested, this, &TMessplatzWindow::StopSound);
+    connect(listen_, &TListenTab::loopChanged, player_, &TSoundPlayer::SetLoop);
+    connect(listen_, &TListenTab::boostChanged, this, &TMessplatzWindow::RequestIfChanged);
+    connect(spectrum_, &TSpectrumTab::ditherChanged, this, &TMessplatzWindow::RequestIfChanged);
+    connect(worker_, &TMeasurementWorker::ready, this, &TMessplatzWindow::Show);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &TMessplatzWindow::StopSound);
+}
+
+TMessplatzWindow::~TMessplatzWindow() {
+    player_->Stop();
+}
+
+StationInput TMessplatzWindow::CurrentInput() const {
+    StationInput input{model_, {}};
+    input.settings.dither = spectrum_->Dither();
+    input.settings.errorBoostDb = listen_->RequestedBoostDb();
+    return input;
+}
+
+void TMessplatzWindow::ModelChanged() {
+    if (isVisible())
+        RequestIfChanged();
+}
+
+void TMessplatzWindow::RequestIfChanged() {
+    const StationInput input = CurrentInput();
+    if (requested_ && SameStationInput(*requested_, input))
+        return;
+    worker_->Request(input);
+    requested_ = input;
+    ++started_;
+    state_->setText(QStringLiteral("Rechnet …"));
+    listen_->ShowAppliedBoost(0, false);
+}
+
+void TMessplatzWindow::Show(const SharedMeasurement& measurement) {
+    shown_ = measurement;
+    sn_->ShowMeasurement(measurement);
+    spectrum_->ShowMeasurement(measurement);
+    listen_->ShowAppliedBoost(measurement->sound.appliedBoostDb, true);
+    player_->SetNext(measurement);
+    if (pendingPlay_) {
+        player_->Play(shown_, *pendingPlay_, listen_->Looping());
+        pendingPlay_.reset();
+    }
+    state_->setText(QStringLiteral("Auf dem Stand des Hauptfensters."));
+    emit measurementShown();
+}
+
+void TMessplatzWindow::Play(measure::SoundSource source) {
+    if (!shown_ || Computing()) {
+        pendingPlay_ = source; // the newest state is not there yet: it plays when it comes
+        return;
+    }
+    player_->Play(shown_, source, listen_->Looping());
+}
+
+void TMessplatzWindow::StopSound() {
+    pendingPlay_.reset();
+    player_->Stop();
+}
+
+void TMessplatzWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    RequestIfChanged();
+}
+
+void TMessplatzWindow::closeEvent(QCloseEvent* event) {
+    player_->Stop();
+    event->accept();
+}
+
+} // namespace kvantolab

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/messplatz/measurement_worker.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QTabWidget;
+
+namespace kvantolab {
+
+class TListenTab;
+class TSnTab;
+class TSoundPlayer;
+class TSpectrumTab;
+
+// The window "Messplatz": hearing the quantisation, S/N over N and the error's spectrum for the
+// main window's model. It only reads the model: ModelChanged, called after each redraw of the
+// main window, starts a computation on the worker's thread when a parameter has changed, and
+// the tabs show the result when it arrives. While the window is hidden nothing is computed.
+class TMessplatzWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMessplatzWindow(const TSignalModel& model);
+    ~TMessplatzWindow() override;
+
+    QTabWidget* tabs() const { return tabs_; }
+    TListenTab* listenTab() const { return listen_; }
+    TSnTab* snTab() const { return sn_; }
+    TSpectrumTab* spectrumTab() const { return spectrum_; }
+    TSoundPlayer* player() const { return player_; }
+    // The newest measurement shown, if any.
+    const SharedMeasurement& Shown() const { return shown_; }
+    // Computations started so far (a redraw without a parameter change starts none).
+    int ComputationsStarted() const { return started_; }
+    bool Computing() const { return worker_->Busy(); }
+
+    void ModelChanged();
+    void StopSound();
+
+signals:
+    // A new measurement is shown.
+    void measurementShown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    StationInput CurrentInput() const;
+    void RequestIfChanged();
+    void Show(const SharedMeasurement& measurement);
+    void Play(measure::SoundSource source);
+
+    const TSignalModel& model_;
+    TMeasurementWorker* worker_;
+    TSoundPlayer* player_;
+    QTabWidget* tabs_;
+    TListenTab* listen_;
+    TSnTab* sn_;
+    TSpectrumTab* spectrum_;
+    QLabel* state_;
+    std::optional<StationInput> requested_;
+    SharedMeasurement shown_;
+    std::optional<measure::SoundSource> pendingPlay_; // clicked while computing
+    int started_ = 0;
+};
+
+} // namespace kvantolab

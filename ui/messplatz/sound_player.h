@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/messplatz/clip_source.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QAudioSink;
+
+namespace kvantolab {
+
+inline constexpr int kSoundRate = 48000;
+
+// Plays the clips of the Messplatz on the default sound device through Qt Multimedia: 48 kHz,
+// mono, 32-bit float where the device takes it, else 16-bit integers. Nothing plays until Play
+// is called; Stop ends the sound at once.
+class TSoundPlayer : public QObject {
+    Q_OBJECT
+public:
+    explicit TSoundPlayer(QObject* parent = nullptr);
+    ~TSoundPlayer() override;
+
+    // False when there is no sound device; Problem() then says so in one German line.
+    bool Available() const { return !device_.isNull(); }
+    QString Problem() const { return problem_; }
+    bool Playing() const { return playing_; }
+
+    // Starts the clip `source` of `measurement` from its beginning.
+    void Play(SharedMeasurement measurement, measure::SoundSource source, bool loop);
+    void SetLoop(bool loop);
+    // While looping, the next pass plays this measurement.
+    void SetNext(SharedMeasurement measurement);
+    void Stop();
+
+    // Samples handed to the device since the last Play.
+    qint64 SamplesRead() const { return source_.SamplesRead(); }
+
+signals:
+    void playingChanged(bool playing);
+    void problemChanged(const QString& problem);
+
+private:
+    void SinkStateChanged();
+    void SetPlaying(bool playing);
+    void SetProblem(const QString& problem);
+
+    QAudioDevice device_;
+    QAudioFormat format_;
+    std::unique_ptr<QAudioSink> sink_;
+    TClipSource source_;
+    bool playing_ = false;
+    QString problem_;
+};
+
+} // namespace kvantolab
