@@ -51,10 +51,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), project $version"
 [ "$(field Section)" = education ] || fail "Section: $(field Section)"
 field Maintainer | grep -Eq '^[^<]+ <[^>]+@[^>]+>$' || fail "Maintainer: $(field Maintainer)"
-field Description | head -n 1 | grep -q 'A/D converter' || fail "Description: $(field Description)"
+# Whole fields in variables: a reader that stops early would end the writer with SIGPIPE.
+description="$(field Description)"
+[[ "${description%%$'\n'*}" == *'A/D converter'* ]] || fail "Description: $description"
+depends="$(field Depends)"
 for dependency in fonts-wine qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libc6; do
-    field Depends | tr ',' '\n' | grep -Eq "^ *$dependency( |$)" ||
-        fail "Depends lacks $dependency: $(field Depends)"
+    tr ',' '\n' <<<"$depends" | grep -Eq "^ *$dependency( |$)" ||
+        fail "Depends lacks $dependency: $depends"
 done
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL=C sort \
     >"$scratch/packaged.txt"
