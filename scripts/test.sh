@@ -32,6 +32,9 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVANTOLAB_WERROR=ON
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
 
+echo "== the numbers of the WebAssembly build against the desktop's"
+bash scripts/web-diff.sh
+
 echo "== static analysis"
 # clang-tidy counts the warnings it suppresses in system headers; only its findings are shown.
 sources | xargs -P"$jobs" -n4 clang-tidy -p build/test --quiet 2> >(grep -v 'warnings generated' >&2)
