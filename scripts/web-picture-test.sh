@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The picture test of the browser edition: builds build/web/ (scripts/web.sh) and compares, in
 # headless Chromium from Debian, the page's diagram with kvantolab-export's PNG for random
-# parameter sets (tests/web/picture_test.py).
+# parameter sets (tests/web/picture_test.py), and checks the controls built from the layout
+# table: ids, places, an accepted and a refused entry (tests/web/window_test.py).
 #   bash scripts/web-picture-test.sh [KVANTOLAB_EXPORT [SETS [SEED]]]
 # Without a kvantolab-export it builds one in build/web-tools.
 set -euo pipefail
@@ -20,3 +21,4 @@ if [ -z "$tool" ]; then
 fi
 # Debian's python with Debian's Selenium, whatever python3 comes first on the path.
 /usr/bin/python3 tests/web/picture_test.py "$tool" build/web/index.html "$sets" "$seed"
+/usr/bin/python3 tests/web/window_test.py build/web/index.html

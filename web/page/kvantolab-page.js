@@ -53,9 +53,11 @@
       paint: Module.cwrap("kv_paint", "number", []),
       width: Module.cwrap("kv_diagram_width", "number", []),
       height: Module.cwrap("kv_diagram_height", "number", []),
-      text: Module.cwrap("kv_text", "string", ["string"])
+      text: Module.cwrap("kv_text", "string", ["string"]),
+      layout: Module.cwrap("kv_layout_json", "string", [])
     };
-    window.kvantolab = { apply: apply, ready: true };
-    apply({});
+    window.kvantolab = { apply: apply, layout: JSON.parse(api.layout()), ready: false };
+    kvantolabWindow.build(window.kvantolab.layout);
+    window.kvantolab.ready = true;
   };
 })();
