@@ -24,6 +24,9 @@ packages=(
     desktop-file-utils appstream librsvg2-bin fontconfig xvfb xauth x11-utils
     dbus at-spi2-core python3-pyatspi qt6-gtk-platformtheme locales groff-base lintian
     libreoffice-calc-nogui
+    # The browser edition: the WebAssembly compiler and node, which runs the differential test;
+    # Debian's Chromium with its driver and Selenium for the picture test in a browser.
+    emscripten nodejs chromium chromium-driver python3-selenium
 )
 if [ "${1:-}" = "--run-only" ]; then
     packages=(build-essential cmake qt6-base-dev libgl-dev libpng-dev fonts-wine qt6-qpa-plugins

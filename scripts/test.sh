@@ -32,6 +32,12 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVANTOLAB_WERROR=ON
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
 
+echo "== the numbers of the WebAssembly build against the desktop's"
+bash scripts/web-diff.sh
+
+echo "== the browser edition's diagram in Chromium against kvantolab-export's"
+bash scripts/web-picture-test.sh build/test/export/kvantolab-export
+
 echo "== static analysis"
 # clang-tidy counts the warnings it suppresses in system headers; only its findings are shown.
 sources | xargs -P"$jobs" -n4 clang-tidy -p build/test --quiet 2> >(grep -v 'warnings generated' >&2)

@@ -131,15 +131,17 @@ std::partial_ordering operator<=>(const SoftExtended& a, const SoftExtended& b) 
     };
     if (sign(x) != sign(y))
         return sign(x) < sign(y) ? std::partial_ordering::less : std::partial_ordering::greater;
+    // Compared with the named orderings: the C++ library of emscripten has no std::is_eq.
     std::partial_ordering magnitude = rank(x) <=> rank(y);
-    if (std::is_eq(magnitude) && rank(x) == 1) {
+    if (magnitude == std::partial_ordering::equivalent && rank(x) == 1) {
         magnitude = x.exponent <=> y.exponent;
-        if (std::is_eq(magnitude))
+        if (magnitude == std::partial_ordering::equivalent)
             magnitude = x.significand <=> y.significand;
     }
-    if (sign(x) > 0 || std::is_eq(magnitude))
+    if (sign(x) > 0 || magnitude == std::partial_ordering::equivalent)
         return magnitude;
-    return std::is_lt(magnitude) ? std::partial_ordering::greater : std::partial_ordering::less;
+    return magnitude == std::partial_ordering::less ? std::partial_ordering::greater
+                                                    : std::partial_ordering::less;
 }
 
 bool IsNan(const SoftExtended& x) {

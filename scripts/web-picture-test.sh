@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The picture test of the browser edition: builds build/web/ (scripts/web.sh) and compares, in
+# headless Chromium from Debian, the page's diagram with kvantolab-export's PNG for random
+# parameter sets (tests/web/picture_test.py), and checks the controls built from the layout
+# table: ids, places, an accepted and a refused entry (tests/web/window_test.py).
+#   bash scripts/web-picture-test.sh [KVANTOLAB_EXPORT [SETS [SEED]]]
+# Without a kvantolab-export it builds one in build/web-tools.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tool="${1:-}"
+sets="${2:-200}"
+seed="${3:-20261216}"
+for p in chromium chromium-driver python3-selenium; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+        { echo "$p is missing: run scripts/install-deps.sh" >&2; exit 1; }
+done
+bash scripts/web.sh
+if [ -z "$tool" ]; then
+    cmake --build build/web-tools --target kvantolab-export -j2 >/dev/null
+    tool=build/web-tools/export/kvantolab-export
+fi
+# Debian's python with Debian's Selenium, whatever python3 comes first on the path.
+/usr/bin/python3 tests/web/picture_test.py "$tool" build/web/index.html "$sets" "$seed"
+/usr/bin/python3 tests/web/window_test.py build/web/index.html

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the browser edition into build/web/: index.html with the window font embedded, the
+# font's licence, and kvantolab.js (the core compiled to WebAssembly with the module and the
+# glyph atlas inside), a folder of static files that works from disk and from any web server.
+# Installs what it needs from Debian (emscripten; Qt and the window font for the atlas tool).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+tools=build/web-tools
+out=build/web
+font=/usr/share/wine/fonts/tahoma.ttf
+licence=/usr/share/doc/fonts-wine/copyright
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+needed=(emscripten fonts-wine build-essential cmake qt6-base-dev libfftw3-dev libsoxr-dev
+        libpng-dev pkg-config qt6-qpa-plugins)
+missing=()
+for p in "${needed[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+    echo "Installing ${missing[*]}"
+    $sudo apt-get update
+    $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The glyph atlas: made from the window font as the desktop renders it, checked against that
+# rendering for every text the diagram can show.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$tools" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF "${launcher[@]}" >/dev/null
+cmake --build "$tools" --target make_atlas -j2 >/dev/null
+QT_QPA_PLATFORM=offscreen "$tools/web/atlas/make_atlas" "$tools/window_font_atlas.cpp"
+
+mkdir -p "$out"
+exports=_kv_judge,_kv_judged_field_text,_kv_judged_message,_kv_set_selection,_kv_set_grids
+exports+=,_kv_set_resolution_item,_kv_set_polarity,_kv_set_tmax_item,_kv_recompute,_kv_paint
+exports+=,_kv_diagram_width,_kv_diagram_height,_kv_text,_kv_layout_json
+NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -I. \
+    -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web \
+    -sEXPORTED_FUNCTIONS="$exports" -sEXPORTED_RUNTIME_METHODS=cwrap,HEAPU8 \
+    --post-js web/page/kvantolab-window.js --post-js web/page/kvantolab-page.js \
+    model/*.cpp model/extended/*.cpp plot/*.cpp layout/*.cpp web/atlas/atlas_glyph_source.cpp \
+    "$tools/window_font_atlas.cpp" web/api/api.cpp web/api/layout_json.cpp -o "$out/kvantolab.js"
+
+python3 - "$font" web/page/index.html "$out/index.html" <<'PY'
+import base64, sys
+font, template, target = sys.argv[1:]
+page = open(template, encoding="utf-8").read()
+page = page.replace("@FONT_BASE64@", base64.b64encode(open(font, "rb").read()).decode())
+open(target, "w", encoding="utf-8").write(page)
+PY
+cp "$licence" "$out/tahoma.LICENSE.txt"
+
+size=$(du -cb "$out"/* | tail -1 | cut -f1)
+echo "build/web/: $(ls "$out" | tr '\n' ' ')($size bytes)"
+if [ "$size" -gt 2097152 ]; then
+    echo "build/web/ is larger than 2 MB" >&2
+    exit 1
+fi
+echo "open $root/$out/index.html"

@@ -1,0 +1,151 @@
+// The C interface of the browser edition over the standard-C++ core: the page sets the typed
+// texts and the selection controls, recomputes, and paints the diagram into RGBA pixels through
+// the same PaintDiagram and pixel canvas as the desktop, its texts from the glyph atlas.
+#include "web/atlas/atlas_glyph_source.h"
+#include "web/atlas/glyph_atlas.h"
+
+#include "model/admissible_values.h"
+#include "model/converter.h"
+#include "model/entry_check.h"
+#include "model/resolution_notice.h"
+#include "plot/diagram.h"
+#include "plot/pixel_canvas.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define KV_EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
+#else
+#define KV_EXPORT extern "C"
+#endif
+
+namespace {
+
+using namespace kvantolab;
+
+struct Page {
+    TSignalModel model;
+    DiagramOptions options;
+    CanvasState canvasState; // kept from one redraw to the next, as the window's surface keeps it
+    web::AtlasGlyphSource glyphs{web::WindowFontAtlas()};
+    std::vector<std::uint8_t> rgba;
+    std::string text; // the last text handed out
+    EntryOutcome outcome;
+
+    Page() {
+        SetModelDefaults(model);
+        model.Tmax = TmaxOfTimeRangeItem(kDefaultTimeRangeItem);
+        Recompute(model);
+    }
+};
+
+Page& ThePage() {
+    static Page page;
+    return page;
+}
+
+const char* Hand(const std::string& text) {
+    ThePage().text = text;
+    return ThePage().text.c_str();
+}
+
+} // namespace
+
+// Judges the typed text of entry field 0 ... 4 (U0, Us, f, phi, U max): the verdict (0 accepted,
+// 1 not a number, 2 invalid characters, 3 out of range). An accepted value is in the model.
+KV_EXPORT int kv_judge(int field, const char* text) {
+    Page& page = ThePage();
+    page.outcome = JudgeEntry(page.model, static_cast<EntryField>(field), text);
+    return static_cast<int>(page.outcome.verdict);
+}
+// The field's new text after an accepted entry; the message (lines broken by "\r") after a
+// refused one.
+KV_EXPORT const char* kv_judged_field_text() {
+    return Hand(ThePage().outcome.fieldText);
+}
+KV_EXPORT const char* kv_judged_message() {
+    return Hand(ThePage().outcome.message);
+}
+
+KV_EXPORT void kv_set_selection(int bits) {
+    ThePage().options.selection = static_cast<std::uint8_t>(bits);
+    ThePage().model.Selection = static_cast<std::uint8_t>(bits);
+}
+KV_EXPORT void kv_set_grids(int levelGrid, int sampleGrid) {
+    ThePage().options.grids = {levelGrid != 0, sampleGrid != 0};
+}
+KV_EXPORT void kv_set_resolution_item(int item) {
+    ApplyBitCount(ThePage().model, kResolutions.at(static_cast<std::size_t>(item)).bits);
+}
+KV_EXPORT void kv_set_polarity(int bipolar) {
+    ApplyPolarity(ThePage().model, bipolar != 0);
+}
+KV_EXPORT void kv_set_tmax_item(int item) {
+    ThePage().model.Tmax = TmaxOfTimeRangeItem(item);
+}
+KV_EXPORT void kv_recompute() {
+    Recompute(ThePage().model);
+}
+
+// Paints the diagram (820 x 595) and returns its pixels, 4 bytes R, G, B, A each, row by row.
+KV_EXPORT const std::uint8_t* kv_paint() {
+    Page& page = ThePage();
+    PixelImage image(kDiagramWidth, kDiagramHeight, kWhite);
+    {
+        PixelCanvas canvas(image.Surface(), page.canvasState, page.glyphs);
+        PaintDiagram(canvas, page.model, page.options);
+    }
+    page.rgba.resize(image.pixels.size() * 4);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const std::uint32_t p = image.pixels[i];
+        page.rgba[4 * i] = static_cast<std::uint8_t>(p >> 16);
+        page.rgba[4 * i + 1] = static_cast<std::uint8_t>(p >> 8);
+        page.rgba[4 * i + 2] = static_cast<std::uint8_t>(p);
+        page.rgba[4 * i + 3] = 255;
+    }
+    return page.rgba.data();
+}
+KV_EXPORT int kv_diagram_width() {
+    return kDiagramWidth;
+}
+KV_EXPORT int kv_diagram_height() {
+    return kDiagramHeight;
+}
+
+// The texts of the controls besides the diagram, by name: "E_umax", "L_stufe", "L_umin",
+// "L_duq", "P_tmax", "P_tmin", "L_uqeff", "L_sn3", "L_ueff", "notice" (the resolution notice),
+// "P_ueber" ("1" when the overdrive panel is shown), "figures" ("1" when the figure labels are).
+KV_EXPORT const char* kv_text(const char* name) {
+    Page& page = ThePage();
+    const std::string n = name;
+    const ConverterTexts converter = MakeConverterTexts(page.model);
+    const DiagramControls controls = DiagramControlsFor(page.model, page.options.selection);
+    if (n == "E_umax")
+        return Hand(converter.umax);
+    if (n == "L_stufe")
+        return Hand(converter.stepText);
+    if (n == "L_umin")
+        return Hand(converter.umin);
+    if (n == "L_duq")
+        return Hand(converter.duq);
+    if (n == "P_tmax")
+        return Hand(controls.tmaxCaption);
+    if (n == "P_tmin")
+        return Hand(controls.tminCaption);
+    if (n == "L_uqeff")
+        return Hand(controls.uqeffCaption);
+    if (n == "L_sn3")
+        return Hand(controls.sn3Caption);
+    if (n == "L_ueff")
+        return Hand(controls.ueffCaption);
+    if (n == "notice")
+        return Hand(ResolutionNoticeText(page.model));
+    if (n == "P_ueber")
+        return Hand(controls.overdriveMarked ? "1" : "0");
+    if (n == "figures")
+        return Hand(controls.figuresShown ? "1" : "0");
+    return Hand("");
+}

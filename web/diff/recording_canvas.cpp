@@ -1,0 +1,71 @@
+#include "recording_canvas.h"
+
+namespace kvantolab::web {
+
+namespace {
+
+std::string Numbers(std::initializer_list<long long> values) {
+    std::string text;
+    for (long long v : values)
+        text += ' ' + std::to_string(v);
+    return text;
+}
+
+long long ColourCode(Rgb colour) {
+    return (static_cast<long long>(colour.r) << 16) | (static_cast<long long>(colour.g) << 8) |
+           colour.b;
+}
+
+} // namespace
+
+void RecordingCanvas::Record(const std::string& call) {
+    for (const char c : call) {
+        hash_ ^= static_cast<unsigned char>(c);
+        hash_ *= 1099511628211ULL;
+    }
+    hash_ ^= '\n';
+    hash_ *= 1099511628211ULL;
+    ++calls_;
+}
+
+void RecordingCanvas::MoveTo(int x, int y) {
+    Record("M" + Numbers({x, y}));
+}
+void RecordingCanvas::LineTo(int x, int y) {
+    Record("L" + Numbers({x, y}));
+}
+void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    Record("R" + Numbers({x1, y1, x2, y2}));
+}
+void RecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    Record("E" + Numbers({x1, y1, x2, y2}));
+}
+void RecordingCanvas::TextOut(int x, int y, std::string_view text) {
+    const std::string line = Numbers({x, y}).substr(1) + " " + std::string(text);
+    texts_.push_back(line);
+    Record("T " + line);
+}
+void RecordingCanvas::Panel(int x, int y, int width, int height, Rgb fill,
+                            std::string_view caption) {
+    const std::string line =
+        Numbers({x, y, width, height, ColourCode(fill)}).substr(1) + " " + std::string(caption);
+    texts_.push_back("panel " + line);
+    Record("P " + line);
+}
+void RecordingCanvas::SetPenColor(Rgb color) {
+    Record("pc" + Numbers({ColourCode(color)}));
+}
+void RecordingCanvas::SetPenWidth(int width) {
+    Record("pw" + Numbers({width}));
+}
+void RecordingCanvas::SetPenStyle(PenStyle style) {
+    Record("ps" + Numbers({static_cast<long long>(style)}));
+}
+void RecordingCanvas::SetBrushColor(Rgb color) {
+    Record("bc" + Numbers({ColourCode(color)}));
+}
+void RecordingCanvas::SetBrushStyle(BrushStyle style) {
+    Record("bs" + Numbers({static_cast<long long>(style)}));
+}
+
+} // namespace kvantolab::web

@@ -1,0 +1,190 @@
+// The page's window, compiled into kvantolab.js after the module (--post-js, after
+// kvantolab-page.js): the controls built from the core's layout table (kv_layout_json) as HTML
+// elements at the same pixel positions, each with its control's name as id, and wired to the
+// core: lists, radio buttons and check boxes repaint at once, an entry field is judged on Enter
+// (a refused text shows the message in a modal box and keeps its text and the focus).
+"use strict";
+var kvantolabWindow = (function () {
+  var fieldNames = { E_u0: "u0", E_us: "us", E_f: "f", E_phi: "phi", E_umax: "umax" };
+  var selection = 0;
+
+  function make(row) {
+    var element;
+    switch (row.kind) {
+      case "group": case "panel":
+        element = document.createElement("div");
+        element.className = "kv-" + row.kind;
+        if (row.text) {
+          var caption = document.createElement("span");
+          caption.className = "kv-caption";
+          caption.textContent = row.text;
+          element.appendChild(caption);
+        }
+        break;
+      case "label":
+        element = document.createElement("span");
+        element.className = "kv-label";
+        element.textContent = row.text;
+        break;
+      case "entry":
+        element = document.createElement("input");
+        element.type = "text";
+        element.inputMode = "text"; // a decimal keypad lacks the minus sign on some tablets
+        element.className = "kv-entry";
+        element.value = row.text;
+        break;
+      case "list":
+        element = document.createElement("select");
+        element.className = "kv-list";
+        row.items.forEach(function (text, index) {
+          var option = document.createElement("option");
+          option.textContent = text;
+          option.value = String(index);
+          element.appendChild(option);
+        });
+        element.selectedIndex = row.selected;
+        break;
+      case "check":
+        element = document.createElement("label");
+        element.className = "kv-check";
+        var box = document.createElement("input");
+        box.type = "checkbox";
+        element.appendChild(box);
+        element.appendChild(document.createTextNode(row.text));
+        break;
+      case "radio":
+        element = document.createElement("div");
+        element.className = "kv-radio";
+        row.text.split("\n").forEach(function (text, index) {
+          var item = document.createElement("label");
+          var radio = document.createElement("input");
+          radio.type = "radio";
+          radio.name = row.name;
+          radio.value = String(index);
+          radio.checked = index === row.selected;
+          item.appendChild(radio);
+          item.appendChild(document.createTextNode(text));
+          element.appendChild(item);
+        });
+        break;
+      case "button":
+        element = document.createElement("button");
+        element.className = "kv-button";
+        element.textContent = row.text;
+        break;
+      default:
+        element = document.createElement("div");
+    }
+    element.id = row.name;
+    element.style.left = row.x + "px";
+    element.style.top = row.y + "px";
+    if (row.kind !== "label") {
+      element.style.width = row.width + "px";
+      element.style.height = row.height + "px";
+    }
+    if (row.colour) element.style.backgroundColor = row.colour;
+    if (row.textColour) element.style.color = row.textColour;
+    return element;
+  }
+
+  function showTexts(texts) {
+    ["L_umin", "L_stufe", "L_duq", "L_uqeff", "L_sn3", "L_ueff"].forEach(function (name) {
+      var element = document.getElementById(name);
+      if (element) element.textContent = texts[name];
+    });
+    document.getElementById("E_umax").value = texts.E_umax;
+    ["P_tmin", "P_tmax"].forEach(function (name) {
+      var panel = document.getElementById(name);
+      panel.textContent = "";
+      var caption = document.createElement("span");
+      caption.className = "kv-caption";
+      caption.textContent = texts[name];
+      panel.appendChild(caption);
+    });
+    document.getElementById("P_ueber").style.visibility = texts.P_ueber === "1" ? "visible" : "hidden";
+  }
+
+  function apply(settings) {
+    var result = window.kvantolab.apply(settings);
+    showTexts(result.texts);
+    return result;
+  }
+
+  function refuse(field, message) {
+    var dialog = document.getElementById("kv-message");
+    document.getElementById("kv-message-text").textContent = message.replace(/\r/g, "\n");
+    dialog.showModal();
+    dialog.addEventListener("close", function () { field.focus(); }, { once: true });
+  }
+
+  function judge(field) {
+    var settings = {};
+    settings[fieldNames[field.id]] = field.value;
+    var outcome = apply(settings).outcomes[fieldNames[field.id]];
+    if (outcome.verdict === 0) {
+      if (field.id !== "E_umax") field.value = outcome.text;
+      return true;
+    }
+    refuse(field, outcome.message);
+    return false;
+  }
+
+  function wire() {
+    Object.keys(fieldNames).forEach(function (name) {
+      var field = document.getElementById(name);
+      field.addEventListener("keydown", function (event) {
+        if (event.key === "Enter") { event.preventDefault(); judge(field); }
+      });
+    });
+    var bits = document.getElementById("CB_nbit"), levels = document.getElementById("CB_n");
+    [bits, levels].forEach(function (list) {
+      list.addEventListener("change", function () {
+        bits.selectedIndex = levels.selectedIndex = list.selectedIndex;
+        apply({ resolution: list.selectedIndex });
+      });
+    });
+    document.getElementById("CB_tmax").addEventListener("change", function (event) {
+      apply({ tmax: event.target.selectedIndex });
+    });
+    document.querySelectorAll("#RG_unibip input").forEach(function (radio) {
+      radio.addEventListener("change", function () { apply({ bipolar: radio.value === "0" }); });
+    });
+    function grids() {
+      apply({ sampleGrid: document.querySelector("#CB_tabt input").checked,
+              levelGrid: document.querySelector("#CB_udisk input").checked });
+    }
+    document.querySelector("#CB_tabt input").addEventListener("change", grids);
+    document.querySelector("#CB_udisk input").addEventListener("change", grids);
+    window.kvantolabLegendBoxes.forEach(function (legend) {
+      document.querySelector("#" + legend.name + " input").addEventListener("change", function (e) {
+        selection = e.target.checked ? (selection | legend.bit) : (selection & ~legend.bit);
+        apply({ selection: selection });
+      });
+    });
+    document.getElementById("B_ende").addEventListener("click", function () {
+      document.getElementById("window").hidden = true;
+      document.getElementById("kv-closed").hidden = false;
+    });
+    document.getElementById("kv-reopen").addEventListener("click", function () {
+      document.getElementById("kv-closed").hidden = true;
+      document.getElementById("window").hidden = false;
+    });
+  }
+
+  function build(rows) {
+    var root = document.getElementById("window");
+    var elements = { Form1: root };
+    window.kvantolabLegendBoxes = [];
+    rows.forEach(function (row) {
+      var element = make(row);
+      (elements[row.parent] || root).appendChild(element);
+      elements[row.name] = element;
+      if (row.kind === "check" && row.selected > 0)
+        window.kvantolabLegendBoxes.push({ name: row.name, bit: row.selected });
+    });
+    wire();
+    apply({});
+  }
+
+  return { build: build };
+})();
