@@ -34,6 +34,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <memory>
+
 using kvantolab::TMessplatzLauncher;
 using kvantolab::TMessplatzWindow;
 using kvantolab::TSignalModel;
@@ -106,7 +108,9 @@ private slots:
     }
 
     void longTouchOnTheDiagramOpensTheWindow() {
-        QPointingDevice* screen = QTest::createTouchDevice();
+        // The test's own touch screen, unregistered again when it is deleted.
+        const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
+        QPointingDevice* screen = touchScreen.get();
         QWindow* window = f_->form().windowHandle();
         const int hold = QGuiApplication::styleHints()->mousePressAndHoldInterval();
         // A short tap opens nothing.
