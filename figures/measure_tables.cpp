@@ -9,26 +9,14 @@ namespace kvantolab {
 
 namespace {
 
-TableCell Text(std::string text) {
-    return {TableCell::Kind::Text, std::move(text), 0, 0};
-}
-
-TableCell Whole(long long value) {
-    return {TableCell::Kind::Whole, {}, value, 0};
-}
-
-TableCell Number(Real value) {
-    return {TableCell::Kind::Real, {}, 0, value};
-}
-
 TableCell YesNo(bool yes) {
-    return Text(yes ? "ja" : "nein");
+    return TextCell(yes ? "ja" : "nein");
 }
 
 TableRow Header(std::initializer_list<const char*> names) {
     TableRow row;
     for (const char* name : names)
-        row.push_back(Text(name));
+        row.push_back(TextCell(name));
     return row;
 }
 
@@ -41,10 +29,10 @@ std::vector<TableRow> MakeSnTableRows(const measure::Measurement& measurement) {
                            "S/N gegen Gesamtfehler / dB", "20·lg(U eff·√12 / dU) / dB",
                            "6.02·N + 1.76 / dB", "in der Liste", "übersteuert"}));
     for (const measure::SnRow& r : measurement.table)
-        rows.push_back({Whole(r.bits), Whole(r.levels), Number(r.dU), Number(r.uqEff),
-                        Number(r.uniformUqEff), Number(r.snDb), Number(r.totalSnDb),
-                        Number(r.theoryDb), Number(r.lineDb), YesNo(r.offered),
-                        YesNo(r.overdriven)});
+        rows.push_back({WholeCell(r.bits), WholeCell(r.levels), NumberCell(r.dU),
+                        NumberCell(r.uqEff), NumberCell(r.uniformUqEff), NumberCell(r.snDb),
+                        NumberCell(r.totalSnDb), NumberCell(r.theoryDb), NumberCell(r.lineDb),
+                        YesNo(r.offered), YesNo(r.overdriven)});
     return rows;
 }
 
@@ -69,8 +57,9 @@ std::vector<TableRow> MakeSpectrumRows(const measure::Measurement& measurement) 
     rows.reserve(measurement.quantisedDb.size() + 1);
     rows.push_back(Header({"f / Hz", "quantisiert / dB", "Quantisierungsfehler / dB"}));
     for (std::size_t bin = 0; bin < measurement.quantisedDb.size(); ++bin)
-        rows.push_back({Whole(static_cast<long long>(bin)), Number(measurement.quantisedDb[bin]),
-                        Number(measurement.errorDb[bin])});
+        rows.push_back({WholeCell(static_cast<long long>(bin)),
+                        NumberCell(measurement.quantisedDb[bin]),
+                        NumberCell(measurement.errorDb[bin])});
     return rows;
 }
 

@@ -9,38 +9,26 @@ namespace kvantolab {
 
 namespace {
 
-TableCell Text(std::string text) {
-    return {TableCell::Kind::Text, std::move(text), 0, 0};
-}
-
-TableCell Whole(long long value) {
-    return {TableCell::Kind::Whole, {}, value, 0};
-}
-
-TableCell Number(Real value) {
-    return {TableCell::Kind::Real, {}, 0, value};
-}
-
 class Rows {
 public:
-    void Title(const char* title) { rows_.push_back({Text(title)}); }
+    void Title(const char* title) { rows_.push_back({TextCell(title)}); }
     void Header(std::initializer_list<const char*> names) {
         TableRow row;
         for (const char* name : names)
-            row.push_back(Text(name));
+            row.push_back(TextCell(name));
         rows_.push_back(std::move(row));
     }
     void QuantityHeader() { Header({"Größe", "Wert", "Einheit"}); }
     void Quantity(const char* name, TableCell value, const char* unit) {
-        rows_.push_back({Text(name), std::move(value), Text(unit)});
+        rows_.push_back({TextCell(name), std::move(value), TextCell(unit)});
     }
     // The index, then the values.
     void Indexed(int index, std::initializer_list<Real> values) {
         TableRow row;
         row.reserve(values.size() + 1);
-        row.push_back(Whole(index));
+        row.push_back(WholeCell(index));
         for (const Real value : values)
-            row.push_back(Number(value));
+            row.push_back(NumberCell(value));
         rows_.push_back(std::move(row));
     }
     void End() { rows_.emplace_back(); }
@@ -65,17 +53,17 @@ std::string ViewList(std::uint8_t selection) {
 void Parameters(Rows& rows, const TSignalModel& m) {
     rows.Title("Parameter");
     rows.QuantityHeader();
-    rows.Quantity("Uo", Number(m.Uo), "V");
-    rows.Quantity("Us", Number(m.Us), "V");
-    rows.Quantity("f", Number(m.Freq), "Hz");
-    rows.Quantity("phi", Number(m.Phi), "Grad");
-    rows.Quantity("t max", Number(m.Tmax), "s");
-    rows.Quantity("T_abt", Number(m.Tabt), "s");
-    rows.Quantity("U max", Number(m.Umax), "V");
-    rows.Quantity("N", Whole(m.Nbit), "Bit");
-    rows.Quantity("n", Whole(static_cast<long long>(m.Nmax) + 1), "");
-    rows.Quantity("Wandler", Text(m.Bipolar ? "bipolar" : "unipolar"), "");
-    rows.Quantity("Ansichten", Text(ViewList(m.Selection)), "");
+    rows.Quantity("Uo", NumberCell(m.Uo), "V");
+    rows.Quantity("Us", NumberCell(m.Us), "V");
+    rows.Quantity("f", NumberCell(m.Freq), "Hz");
+    rows.Quantity("phi", NumberCell(m.Phi), "Grad");
+    rows.Quantity("t max", NumberCell(m.Tmax), "s");
+    rows.Quantity("T_abt", NumberCell(m.Tabt), "s");
+    rows.Quantity("U max", NumberCell(m.Umax), "V");
+    rows.Quantity("N", WholeCell(m.Nbit), "Bit");
+    rows.Quantity("n", WholeCell(static_cast<long long>(m.Nmax) + 1), "");
+    rows.Quantity("Wandler", TextCell(m.Bipolar ? "bipolar" : "unipolar"), "");
+    rows.Quantity("Ansichten", TextCell(ViewList(m.Selection)), "");
     rows.End();
 }
 
@@ -103,15 +91,15 @@ void Samples(Rows& rows, const TSignalModel& m) {
 void ConverterAndFigures(Rows& rows, const TSignalModel& m) {
     rows.Title("Wandler-Kennwerte");
     rows.QuantityHeader();
-    rows.Quantity("dU", Number(m.dU), "V");
-    rows.Quantity("U min", Number(m.Umin), "V");
-    rows.Quantity("|dUq|", Number(m.dUq), "V");
+    rows.Quantity("dU", NumberCell(m.dU), "V");
+    rows.Quantity("U min", NumberCell(m.Umin), "V");
+    rows.Quantity("|dUq|", NumberCell(m.dUq), "V");
     rows.End();
     rows.Title("Kennzahlen");
     rows.QuantityHeader();
-    rows.Quantity("U eff", Number(m.Ueff), "V");
-    rows.Quantity("Uq eff", Number(m.UqEff), "V");
-    rows.Quantity("S / N", Number(m.SnDb), "dB");
+    rows.Quantity("U eff", NumberCell(m.Ueff), "V");
+    rows.Quantity("Uq eff", NumberCell(m.UqEff), "V");
+    rows.Quantity("S / N", NumberCell(m.SnDb), "dB");
 }
 
 } // namespace

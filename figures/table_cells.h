@@ -3,6 +3,7 @@
 #include "model/signal_model.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvantolab {
@@ -16,6 +17,16 @@ struct TableCell {
     long long whole = 0; // Whole
     Real real = 0;       // Real
 };
+
+inline TableCell TextCell(std::string text) {
+    return {TableCell::Kind::Text, std::move(text), 0, 0};
+}
+inline TableCell WholeCell(long long value) {
+    return {TableCell::Kind::Whole, {}, value, 0};
+}
+inline TableCell NumberCell(Real value) {
+    return {TableCell::Kind::Real, {}, 0, value};
+}
 
 using TableRow = std::vector<TableCell>;
 
