@@ -41,7 +41,7 @@ serve_now() {
 # Up to date: every file there, and nothing that goes into them newer than the last build.
 if [ "$if_needed" -eq 1 ] && [ -f "$stamp" ] && [ -f "$out/index.html" ] &&
    [ -f "$out/kvantolab.js" ] && [ -f "$out/tahoma.LICENSE.txt" ] &&
-   [ -z "$(find model plot layout web scripts/web.sh CMakeLists.txt cmake "$font" "$licence" \
+   [ -z "$(find model plot layout web scripts/web.sh "$font" "$licence" \
            -newer "$stamp" -print -quit)" ]; then
     echo "build/web/ is up to date"
     serve_now
