@@ -155,6 +155,11 @@ class Page:
             actions.click(self.element(how.split(":")[1]))
         actions.perform()
 
+    def close_box(self):
+        """Presses "OK" in the message box where one is open."""
+        for button in self.driver.find_elements(By.CSS_SELECTOR, "#kv-message[open] button"):
+            button.click()
+
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
 
@@ -172,7 +177,7 @@ def check_refused(page, failures):
         if box != expected_box:
             failures.append(f"{case}: box {box}, not {expected_box}")
         # The box is modal: a click on the window behind it does nothing.
-        page.driver.find_element(By.CSS_SELECTOR, "#kv-message button").click()
+        page.close_box()
         after = page.state()
         if after["open"] or after["focus"] != field:
             failures.append(f"{case}: after OK open {after['open']}, focus {after['focus']}")
@@ -194,7 +199,7 @@ def check_refused(page, failures):
         page.keys(Keys.ENTER)
         if page.state()["open"]:
             failures.append(f"{case}: the text to go on with was refused")
-            page.driver.find_element(By.CSS_SELECTOR, "#kv-message button").click()
+            page.close_box()
 
 
 def check_accepted(page, failures):
@@ -206,7 +211,7 @@ def check_accepted(page, failures):
         case = f"{field} {typed!r} left by {how}"
         if after["open"]:
             failures.append(f"{case}: a message box opened")
-            page.driver.find_element(By.CSS_SELECTOR, "#kv-message button").click()
+            page.close_box()
             continue
         if after["texts"][field] != shown or after["focus"] != focus:
             failures.append(f"{case}: field {after['texts'][field]!r}, focus {after['focus']}; "
@@ -325,7 +330,7 @@ def check_notice(page, failures):
                 "iconShown": "kv-information", "button": "OK", "focus": "OK"}
     if box != expected:
         failures.append(f"the resolution notice: {box}, not {expected}")
-    page.driver.find_element(By.CSS_SELECTOR, "#kv-message button").click()
+    page.close_box()
     page.driver.execute_script("document.querySelector('#CB_tabt input').focus()")
     page.keys(Keys.TAB)
     if page.state()["focus"] != "CB_quant1":
@@ -333,7 +338,7 @@ def check_notice(page, failures):
     Select(page.element("CB_n")).select_by_index(2)
     if page.state()["open"]:
         failures.append("a notice for 4 bits")
-        page.driver.find_element(By.CSS_SELECTOR, "#kv-message button").click()
+        page.close_box()
 
 
 def check_title_and_names(page, failures):
