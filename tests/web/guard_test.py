@@ -5,8 +5,8 @@ real key presses and mouse clicks:
   field has the focus and its text, the pressed control is untouched, the picture and the
   converter texts are unchanged;
 - an accepted entry, left the same four ways, shows the field's new text and moves the focus;
-- a right-click on the diagram, a press on a panel or a label, and a change of browser tab judge
-  nothing;
+- a right-click or a long press on the diagram, a press on a panel or a label, and a change of
+  browser tab judge nothing; a tap with a finger judges as a click does;
 - Tab and Shift+Tab visit the window's tab ring and wrap around, the radio group is one stop
   whose buttons the Up and Down keys select;
 - the title above the window and the document's title; every control's German accessible name.
@@ -19,6 +19,9 @@ import sys
 import tempfile
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
@@ -155,6 +158,15 @@ class Page:
             actions.click(self.element(how.split(":")[1]))
         actions.perform()
 
+    def touch(self, element, hold=0):
+        """A tap on the element with a finger, or a long press of `hold` seconds."""
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        actions.pointer_action.move_to(element).pointer_down()
+        if hold:
+            actions.pointer_action.pause(hold)
+        actions.pointer_action.pointer_up()
+        actions.perform()
+
     def close_box(self):
         """Presses "OK" in the message box where one is open."""
         for button in self.driver.find_elements(By.CSS_SELECTOR, "#kv-message[open] button"):
@@ -249,6 +261,32 @@ def check_nothing_judged(page, failures):
     page.keys(Keys.ENTER)
 
 
+def check_touch(page, failures):
+    """A long press on the diagram judges nothing; a tap on a check box judges the edited field,
+    and a refused tap is dropped."""
+    page.edit("E_u0", "12")
+    before = page.state()
+    page.touch(page.element("diagram"), hold=1)
+    after = page.state()
+    if after["open"] or after["focus"] != "E_u0" or after["texts"]["E_u0"] != "12":
+        failures.append(f"a long press on the diagram judged: {after['open']}, {after['focus']}")
+    page.touch(page.driver.find_element(By.CSS_SELECTOR, "#CB_3 input"))
+    box = page.driver.execute_script(BOX)
+    page.close_box()
+    after = page.state()
+    if not box["open"] or box["text"] != "\n".join(range_message("12", "-10.000 <= Zahl <= 10.000")) \
+            or after["focus"] != "E_u0" or after["checked"] != before["checked"]:
+        failures.append(f"a refused tap: box {box['open']} {box['text']!r}, focus {after['focus']}")
+    page.edit("E_u0", "1")
+    page.touch(page.driver.find_element(By.CSS_SELECTOR, "#CB_3 input"))
+    after = page.state()
+    if after["open"] or after["focus"] != "CB_3" or after["texts"]["E_u0"] != " 1.000" or \
+            after["checked"] == before["checked"]:
+        failures.append(f"an accepted tap: open {after['open']}, focus {after['focus']}, "
+                        f"E_u0 {after['texts']['E_u0']!r}")
+    page.touch(page.driver.find_element(By.CSS_SELECTOR, "#CB_3 input"))
+
+
 def check_ring(page, failures):
     page.driver.execute_script("document.getElementById('E_u0').focus()")
     visited = []
@@ -310,6 +348,8 @@ def check_ring(page, failures):
     if not page.state()["closed"]:
         failures.append("Enter on B_ende does not close the window")
     page.driver.find_element(By.ID, "kv-reopen").click()
+    if page.state()["focus"] != "E_u0":
+        failures.append(f"the window opened again has the focus in {page.state()['focus']}")
 
 
 # The resolution notice for 7 bits at U max = 12 V, bipolar: dU = 2 * 12 V / 128 = 187.5 mV.
@@ -395,6 +435,7 @@ def main():
             check_refused(page, failures)
             check_accepted(page, failures)
             check_nothing_judged(page, failures)
+            check_touch(page, failures)
             check_ring(page, failures)
         finally:
             driver.quit()

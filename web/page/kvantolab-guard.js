@@ -277,7 +277,11 @@ var kvantolabGuard = (function () {
     document.addEventListener("mousedown", onMouseDown, true);
     document.addEventListener("click", onClick, true);
     document.addEventListener("dblclick", onClick, true);
-    giveFocusTo(document.getElementById("E_u0"));
+    // The first control of the ring has the focus when the window shows, and when it opens
+    // again after "Beenden".
+    var first = function () { giveFocusTo(document.getElementById("E_u0")); };
+    document.getElementById("kv-reopen").addEventListener("click", first);
+    first();
   }
 
   return { attach: attach, showMessage: showMessage, ring: function () { return ringRows("Form1", []); } };
