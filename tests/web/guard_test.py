@@ -100,8 +100,10 @@ const dialog = document.getElementById('kv-message');
 return {picture: document.getElementById('diagram').toDataURL(), texts: texts,
         focus: radio || owner, open: dialog.open,
         selection: a.value !== undefined && a.selectionStart !== undefined &&
-                   a.selectionStart !== null ? [a.selectionStart, a.selectionEnd, a.value.length] : null,
-        checked: Array.from(document.querySelectorAll('#window input[type=checkbox], #window input[type=radio]'))
+                   a.selectionStart !== null
+                   ? [a.selectionStart, a.selectionEnd, a.value.length] : null,
+        checked: Array.from(document.querySelectorAll(
+                   '#window input[type=checkbox], #window input[type=radio]'))
                       .map(e => e.checked).join(),
         nbit: document.getElementById('CB_nbit').selectedIndex,
         closed: document.getElementById('window').hidden};
@@ -115,7 +117,8 @@ return {open: dialog.open, modal: dialog.matches(':modal'), role: dialog.getAttr
         text: document.getElementById('kv-message-text').textContent,
         whiteSpace: getComputedStyle(document.getElementById('kv-message-text')).whiteSpace,
         icon: icon.getAttribute('class'),
-        iconShown: Array.from(icon.querySelectorAll('g')).filter(g => getComputedStyle(g).display !== 'none')
+        iconShown: Array.from(icon.querySelectorAll('g'))
+                        .filter(g => getComputedStyle(g).display !== 'none')
                         .map(g => g.getAttribute('class')).join(),
         button: dialog.querySelector('button').textContent,
         focus: document.activeElement.textContent};
@@ -160,7 +163,8 @@ class Page:
 
     def touch(self, element, hold=0):
         """A tap on the element with a finger, or a long press of `hold` seconds."""
-        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+        actions = ActionBuilder(self.driver, mouse=finger)
         actions.pointer_action.move_to(element).pointer_down()
         if hold:
             actions.pointer_action.pause(hold)
@@ -243,7 +247,8 @@ def check_nothing_judged(page, failures):
     page.keys(Keys.ESCAPE)
     for name in ["P_abtast", "Label10", "P_wahl", "L_stufe", "diagram"]:
         page.driver.execute_script(
-            "arguments[0].dispatchEvent(new MouseEvent('mousedown', {bubbles: true, cancelable: true,"
+            "arguments[0].dispatchEvent(new MouseEvent('mousedown', {bubbles: true,"
+            " cancelable: true,"
             " button: 0})); arguments[0].dispatchEvent(new MouseEvent('mouseup', {bubbles: true,"
             " button: 0})); arguments[0].click();", page.element(name))
         ActionChains(page.driver).move_to_element_with_offset(page.element(name), 2, 2) \
@@ -274,7 +279,8 @@ def check_touch(page, failures):
     box = page.driver.execute_script(BOX)
     page.close_box()
     after = page.state()
-    if not box["open"] or box["text"] != "\n".join(range_message("12", "-10.000 <= Zahl <= 10.000")) \
+    message = "\n".join(range_message("12", "-10.000 <= Zahl <= 10.000"))
+    if not box["open"] or box["text"] != message \
             or after["focus"] != "E_u0" or after["checked"] != before["checked"]:
         failures.append(f"a refused tap: box {box['open']} {box['text']!r}, focus {after['focus']}")
     page.edit("E_u0", "1")
@@ -322,7 +328,8 @@ def check_ring(page, failures):
     outside = page.driver.execute_script("""
         const ring = arguments[0];
         return Array.from(document.querySelectorAll('#window *')).filter(e => e.tabIndex >= 0 &&
-            !ring.includes(e.id) && !ring.includes((e.closest('[id]') || {}).id)).map(e => e.id || e.tagName);""",
+            !ring.includes(e.id) && !ring.includes((e.closest('[id]') || {}).id))
+            .map(e => e.id || e.tagName);""",
                                          RING)
     if outside:
         failures.append(f"outside the ring but focusable: {outside}")
@@ -334,7 +341,8 @@ def check_ring(page, failures):
     for key in [Keys.DOWN, Keys.DOWN, Keys.RIGHT, Keys.UP, Keys.UP, Keys.LEFT]:
         page.keys(key)
         state = page.driver.execute_script(
-            "return [document.activeElement.value, document.querySelector('#RG_unibip input:checked').value]")
+            "return [document.activeElement.value,"
+            " document.querySelector('#RG_unibip input:checked').value]")
         steps.append("".join(state))
     if steps != ["11", "11", "11", "00", "00", "00"]:
         failures.append(f"radio group by arrow keys: {steps}")

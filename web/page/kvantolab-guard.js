@@ -92,7 +92,8 @@ var kvantolabGuard = (function () {
       .map(function (row, index) { return { row: row, index: index }; })
       .sort(function (a, b) { return a.row.tab - b.row.tab || a.index - b.index; })
       .forEach(function (child) {
-        if (child.row.kind === "group" || child.row.kind === "panel") ringRows(child.row.name, ring);
+        var panel = child.row.kind === "group" || child.row.kind === "panel";
+        if (panel) ringRows(child.row.name, ring);
         else ring.push(child.row);
       });
     return ring;
@@ -185,7 +186,7 @@ var kvantolabGuard = (function () {
       if (target.tagName === "BUTTON") return; // Enter presses the focused button
       event.preventDefault();
       if (isField(target)) moveFocus(true);
-    } else if (target.type === "radio" && event.key.indexOf("Arrow") === 0) {
+    } else if (target.type === "radio" && String(event.key).indexOf("Arrow") === 0) {
       event.preventDefault();
       moveRadio(target, event.key);
     }
@@ -284,5 +285,5 @@ var kvantolabGuard = (function () {
     first();
   }
 
-  return { attach: attach, showMessage: showMessage, ring: function () { return ringRows("Form1", []); } };
+  return { attach: attach, showMessage: showMessage };
 })();

@@ -36,7 +36,9 @@
     paint();
     var texts = {};
     ["E_umax", "L_stufe", "L_umin", "L_duq", "P_tmin", "P_tmax", "L_uqeff", "L_sn3", "L_ueff",
-     "notice", "levelGrid", "P_ueber", "figures", "description"].forEach(function (name) { texts[name] = api.text(name); });
+     "notice", "levelGrid", "P_ueber", "figures", "description"].forEach(function (name) {
+      texts[name] = api.text(name);
+    });
     return { outcomes: outcomes, texts: texts };
   }
 
