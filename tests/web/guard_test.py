@@ -245,7 +245,7 @@ def check_nothing_judged(page, failures):
     before = page.state()
     ActionChains(page.driver).context_click(page.element("diagram")).perform()
     page.keys(Keys.ESCAPE)
-    for name in ["P_abtast", "Label10", "P_wahl", "L_stufe", "diagram"]:
+    for name in ["P_abtast", "Label10", "P_wahl", "L_stufe", "diagram", "kv-titlebar"]:
         page.driver.execute_script(
             "arguments[0].dispatchEvent(new MouseEvent('mousedown', {bubbles: true,"
             " cancelable: true,"
@@ -253,6 +253,9 @@ def check_nothing_judged(page, failures):
             " button: 0})); arguments[0].click();", page.element(name))
         ActionChains(page.driver).move_to_element_with_offset(page.element(name), 2, 2) \
             .click().perform()
+    # The page below the window.
+    ActionChains(page.driver).move_to_element_with_offset(page.element("window"), 0, 360) \
+        .click().perform()
     handle = page.driver.current_window_handle
     page.driver.switch_to.new_window("tab")
     page.driver.close()
@@ -260,7 +263,8 @@ def check_nothing_judged(page, failures):
     after = page.state()
     if after["open"] or after["focus"] != "E_u0" or after["texts"]["E_u0"] != "99" or \
             after["picture"] != before["picture"]:
-        failures.append(f"right-click, panel presses and a tab change judged: open {after['open']},"
+        failures.append("a right-click, a press where no control takes the focus or a tab change"
+                        f" judged or moved the focus: open {after['open']},"
                         f" focus {after['focus']}, E_u0 {after['texts']['E_u0']!r}")
     page.edit("E_u0", "0")
     page.keys(Keys.ENTER)

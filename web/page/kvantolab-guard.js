@@ -150,7 +150,7 @@ var kvantolabGuard = (function () {
 
   // The control that a press on `element` gives the focus to, or null where none takes it.
   function pressFocusTaker(element) {
-    for (var e = element; e && e !== windowElement; e = e.parentElement) {
+    for (var e = element; e; e = e.parentElement) {
       if (e.tagName === "INPUT" || e.tagName === "SELECT" || e.tagName === "BUTTON")
         return e.disabled ? null : e;
       if (e.tagName === "LABEL") return e.querySelector("input");
@@ -194,14 +194,17 @@ var kvantolabGuard = (function () {
 
   function onMouseDown(event) {
     judgedDeparture = null;
-    if (boxOpen() || !windowElement.contains(event.target)) return;
+    if (boxOpen() || windowElement.hidden) return;
     dropClick = false;
     var taker = pressFocusTaker(event.target);
     if (taker === null) {
-      // The focus stays where it is.
+      // A press where no control takes the focus (the diagram, a panel, the title bar, the
+      // page around the window): the focus stays where it is.
       event.preventDefault();
       return;
     }
+    // A control of the page outside the window (a menu, say) is no departure.
+    if (!windowElement.contains(taker)) return;
     var field = editedField();
     if (field !== null && taker !== field) {
       if (!judge(field)) {
