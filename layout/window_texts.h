@@ -1,7 +1,7 @@
 #pragma once
 
-// The window's fixed texts besides its controls: its title and the titles of its two message
-// boxes, UTF-8, every blank kept.
+// The window's fixed texts besides its controls: its title, the titles of its two message
+// boxes and the resolution caption of each polarity, UTF-8, every blank kept.
 
 namespace kvantolab {
 
@@ -16,6 +16,11 @@ enum class MessageKind { Error, Information };
 
 constexpr const char* MessageTitle(MessageKind kind) {
     return kind == MessageKind::Error ? "Fehler" : "Informationen";
+}
+
+// The caption over the resolution lists, which names the sign bit only for a bipolar signal.
+constexpr const char* ResolutionCaption(bool bipolar) {
+    return bipolar ? "Wandler-Auflösung (inkl. VZ)" : "      Wandler-Auflösung";
 }
 
 } // namespace kvantolab

@@ -126,10 +126,10 @@ KV_EXPORT int kv_diagram_height() {
 }
 
 // The texts of the controls besides the diagram, by name: "E_umax", "L_stufe", "L_umin",
-// "L_duq", "P_tmax", "P_tmin", "L_uqeff", "L_sn3", "L_ueff", "notice" (the resolution notice),
-// "levelGrid" ("1" when the resolution has a level grid),
-// "P_ueber" ("1" when the overdrive panel is shown), "figures" ("1" when the figure labels are),
-// "description" (what the diagram shows, for a screen reader).
+// "L_duq", "P_tmax", "P_tmin", "L_uqeff", "L_sn3", "L_ueff", "L_aufl", "notice" (the resolution
+// notice), "levelGrid" ("1" when the resolution has a level grid), "P_ueber" ("1" when the
+// overdrive panel is shown), "figures" ("1" when the figure labels are), "description" (what the
+// diagram shows, for a screen reader).
 KV_EXPORT const char* kv_text(const char* name) {
     Page& page = ThePage();
     const std::string n = name;
@@ -153,6 +153,8 @@ KV_EXPORT const char* kv_text(const char* name) {
         return Hand(controls.sn3Caption);
     if (n == "L_ueff")
         return Hand(controls.ueffCaption);
+    if (n == "L_aufl")
+        return ResolutionCaption(page.model.Bipolar);
     if (n == "notice")
         return Hand(ResolutionNoticeText(page.model));
     if (n == "levelGrid")
