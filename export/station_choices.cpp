@@ -2,16 +2,41 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 
 namespace kvantolab {
 
 namespace {
 
+// The items' texts, separated by ", ".
+template <typename Items, typename Text> std::string CommaList(const Items& items, Text text) {
+    std::string list;
+    for (const auto& item : items)
+        list += (list.empty() ? "" : ", ") + text(item);
+    return list;
+}
+
 template <typename Choices> std::string Words(const Choices& choices) {
-    std::string words;
-    for (const auto& choice : choices)
-        words += (words.empty() ? "" : ", ") + std::string(choice.word);
-    return words;
+    return CommaList(choices, [](const auto& choice) { return std::string(choice.word); });
+}
+
+// The value of a word, the case counting.
+template <typename Value, std::size_t N>
+std::optional<Value> ValueOfWord(const std::array<WordChoice<Value>, N>& choices,
+                                 std::string_view word) {
+    for (const WordChoice<Value>& choice : choices)
+        if (choice.word == word)
+            return choice.value;
+    return std::nullopt;
+}
+
+// The word of a value; empty for a value that has none.
+template <typename Value, std::size_t N>
+std::string_view WordOfValue(const std::array<WordChoice<Value>, N>& choices, Value value) {
+    for (const WordChoice<Value>& choice : choices)
+        if (choice.value == value)
+            return choice.word;
+    return {};
 }
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
@@ -26,31 +51,19 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
 } // namespace
 
 std::optional<measure::SoundSource> SoundSourceOfWord(std::string_view word) {
-    for (const SoundSourceChoice& choice : kSoundSourceChoices)
-        if (choice.word == word)
-            return choice.source;
-    return std::nullopt;
+    return ValueOfWord(kSoundSourceChoices, word);
 }
 
 std::optional<measure::DitherKind> DitherOfWord(std::string_view word) {
-    for (const DitherChoice& choice : kDitherChoices)
-        if (choice.word == word)
-            return choice.kind;
-    return std::nullopt;
+    return ValueOfWord(kDitherChoices, word);
 }
 
 std::string_view WordOf(measure::SoundSource source) {
-    for (const SoundSourceChoice& choice : kSoundSourceChoices)
-        if (choice.source == source)
-            return choice.word;
-    return {};
+    return WordOfValue(kSoundSourceChoices, source);
 }
 
 std::string_view WordOf(measure::DitherKind kind) {
-    for (const DitherChoice& choice : kDitherChoices)
-        if (choice.kind == kind)
-            return choice.word;
-    return {};
+    return WordOfValue(kDitherChoices, kind);
 }
 
 std::string SoundSourceWords() {
@@ -62,10 +75,7 @@ std::string DitherWords() {
 }
 
 std::string WavBoostWords() {
-    std::string words;
-    for (const int boost : kWavBoostChoices)
-        words += (words.empty() ? "" : ", ") + std::to_string(boost);
-    return words;
+    return CommaList(kWavBoostChoices, [](int boost) { return std::to_string(boost); });
 }
 
 std::optional<PictureFormat> PictureFormatOfPath(std::string_view path) {

@@ -13,22 +13,20 @@
 
 namespace kvantolab {
 
-struct SoundSourceChoice {
+// A value of an option and the word the command line gives it.
+template <typename Value> struct WordChoice {
     std::string_view word;
-    measure::SoundSource source;
+    Value value;
 };
-inline constexpr std::array<SoundSourceChoice, 3> kSoundSourceChoices{{
+
+inline constexpr std::array<WordChoice<measure::SoundSource>, 3> kSoundSourceChoices{{
     {"signal", measure::SoundSource::Signal},
     {"quantised", measure::SoundSource::Quantised},
     {"error", measure::SoundSource::Error},
 }};
 inline constexpr measure::SoundSource kDefaultSoundSource = measure::SoundSource::Quantised;
 
-struct DitherChoice {
-    std::string_view word;
-    measure::DitherKind kind;
-};
-inline constexpr std::array<DitherChoice, 3> kDitherChoices{{
+inline constexpr std::array<WordChoice<measure::DitherKind>, 3> kDitherChoices{{
     {"none", measure::DitherKind::None},
     {"rect", measure::DitherKind::Rectangular},
     {"tri", measure::DitherKind::Triangular},

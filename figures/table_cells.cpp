@@ -18,7 +18,11 @@ public:
             row.push_back(TextCell(name));
         rows_.push_back(std::move(row));
     }
-    void QuantityHeader() { Header({"Größe", "Wert", "Einheit"}); }
+    // A table of quantities: the title, then the header of name, value and unit.
+    void QuantityTable(const char* title) {
+        Title(title);
+        Header({"Größe", "Wert", "Einheit"});
+    }
     void Quantity(const char* name, TableCell value, const char* unit) {
         rows_.push_back({TextCell(name), std::move(value), TextCell(unit)});
     }
@@ -51,8 +55,7 @@ std::string ViewList(std::uint8_t selection) {
 }
 
 void Parameters(Rows& rows, const TSignalModel& m) {
-    rows.Title("Parameter");
-    rows.QuantityHeader();
+    rows.QuantityTable("Parameter");
     rows.Quantity("Uo", NumberCell(m.Uo), "V");
     rows.Quantity("Us", NumberCell(m.Us), "V");
     rows.Quantity("f", NumberCell(m.Freq), "Hz");
@@ -89,14 +92,12 @@ void Samples(Rows& rows, const TSignalModel& m) {
 }
 
 void ConverterAndFigures(Rows& rows, const TSignalModel& m) {
-    rows.Title("Wandler-Kennwerte");
-    rows.QuantityHeader();
+    rows.QuantityTable("Wandler-Kennwerte");
     rows.Quantity("dU", NumberCell(m.dU), "V");
     rows.Quantity("U min", NumberCell(m.Umin), "V");
     rows.Quantity("|dUq|", NumberCell(m.dUq), "V");
     rows.End();
-    rows.Title("Kennzahlen");
-    rows.QuantityHeader();
+    rows.QuantityTable("Kennzahlen");
     rows.Quantity("U eff", NumberCell(m.Ueff), "V");
     rows.Quantity("Uq eff", NumberCell(m.UqEff), "V");
     rows.Quantity("S / N", NumberCell(m.SnDb), "dB");

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "layout/window_texts.h"
 #include "model/converter.h"
 #include "plot/colours.h"
 #include "plot/qt/qt_colour.h"
@@ -29,10 +30,6 @@
 namespace kvantolab {
 
 namespace {
-
-const QString kTitle = QStringLiteral(
-    "PROGRAMM  KVANTOLAB    U ( t ) = Uo + | Us | * sin ( 2 * pi * f * t + phi )      "
-    "ZARNOVEK  QUENDRIX  STAND 06.09.2015 VERSION 02.00 ");
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -74,7 +71,7 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
     // The point as decimal separator is set for the whole program (PrepareApplication).
-    setWindowTitle(kTitle);
+    setWindowTitle(QString::fromUtf8(kWindowTitle));
     model_.Selection = 0;
     resize(kClientSize);
     const QScreen* screen = QGuiApplication::primaryScreen();

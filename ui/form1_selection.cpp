@@ -1,6 +1,7 @@
 // The selection controls: view boxes, grid boxes, resolution lists, polarity and time range.
 #include "ui/form1.h"
 
+#include "layout/window_texts.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/resolution_notice.h"
@@ -66,8 +67,7 @@ void TForm1::ShowResolutionNotice() {
 
 void TForm1::RG_unibipClick() {
     const bool bipolar = RG_unibip->itemIndex() == 0;
-    L_aufl->setCaption(bipolar ? QStringLiteral("Wandler-Auflösung (inkl. VZ)")
-                               : QStringLiteral("      Wandler-Auflösung"));
+    L_aufl->setCaption(QString::fromUtf8(ResolutionCaption(bipolar)));
     ApplyPolarity(model_, bipolar);
     ShowConverterTexts(false);
     Redraw();

@@ -1,5 +1,7 @@
 #include "ui/message_presenter.h"
 
+#include "layout/window_texts.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
@@ -54,11 +56,13 @@ private:
 } // namespace
 
 void MessagePresenter::ShowError(QWidget* parent, const QString& text) {
-    Show(parent, {ShownMessage::Kind::Error, QStringLiteral("Fehler"), text});
+    Show(parent,
+         {ShownMessage::Kind::Error, QString::fromUtf8(MessageTitle(MessageKind::Error)), text});
 }
 
 void MessagePresenter::ShowInformation(QWidget* parent, const QString& text) {
-    Show(parent, {ShownMessage::Kind::Information, QStringLiteral("Informationen"), text});
+    Show(parent, {ShownMessage::Kind::Information,
+                  QString::fromUtf8(MessageTitle(MessageKind::Information)), text});
 }
 
 void MessagePresenter::SetTestHook(Hook hook) {

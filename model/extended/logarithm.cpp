@@ -78,29 +78,29 @@ bool Special(const extended::Unpacked& u, const SoftExtended& x, SoftExtended& r
     return true;
 }
 
+// ln x, or a multiple of it, rounded to the format: `scale` takes the exact |ln x| (nonzero)
+// to the magnitude that is rounded.
+template <typename Scale> SoftExtended RoundedLogarithm(const SoftExtended& x, Scale scale) {
+    const extended::Unpacked u = extended::Unpack(x);
+    SoftExtended result;
+    if (Special(u, x, result))
+        return result;
+    const SignedFixed value = NaturalLogarithm(u);
+    if (value.magnitude.IsZero())
+        return extended::Zero(false);
+    return extended::RoundFixed(value.negative, scale(value.magnitude));
+}
+
 } // namespace
 
 SoftExtended Log(const SoftExtended& x) {
-    const extended::Unpacked u = extended::Unpack(x);
-    SoftExtended result;
-    if (Special(u, x, result))
-        return result;
-    const SignedFixed value = NaturalLogarithm(u);
-    if (value.magnitude.IsZero())
-        return extended::Zero(false);
-    return extended::RoundFixed(value.negative, value.magnitude);
+    return RoundedLogarithm(x, [](const Fixed& magnitude) { return magnitude; });
 }
 
 SoftExtended Log10(const SoftExtended& x) {
-    const extended::Unpacked u = extended::Unpack(x);
-    SoftExtended result;
-    if (Special(u, x, result))
-        return result;
-    const SignedFixed value = NaturalLogarithm(u);
-    if (value.magnitude.IsZero())
-        return extended::Zero(false);
-    return extended::RoundFixed(value.negative,
-                                value.magnitude * Fixed::FromFraction(0, extended::kInverseLogTen));
+    return RoundedLogarithm(x, [](const Fixed& magnitude) {
+        return magnitude * Fixed::FromFraction(0, extended::kInverseLogTen);
+    });
 }
 
 } // namespace kvantolab

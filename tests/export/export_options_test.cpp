@@ -1,41 +1,22 @@
 // The options of kvantolab-export: what they set, and the messages of refused ones.
-#include "export/export_options.h"
+#include "option_cases.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace kvantolab {
 namespace {
 
-using Args = std::vector<std::string>;
-
-struct GoodCase {
-    const char* name;
-    Args args;
-    std::function<bool(const ExportRequest&)> holds;
-};
-
-void PrintTo(const GoodCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class GoodOptions : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodOptions, SetWhatTheySay) {
-    const GoodCase& c = GetParam();
-    const ParsedArguments parsed = ParseExportArguments(c.args);
-    ASSERT_TRUE(parsed.ok) << parsed.error;
-    EXPECT_TRUE(c.holds(parsed.request));
+    ExpectSets(GetParam());
 }
 
 const Args kPng{"--png", "bild.png"};
 
 Args WithPng(Args args) {
-    args.insert(args.end(), kPng.begin(), kPng.end());
-    return args;
+    return Followed(std::move(args), kPng);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,25 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{"VersionNeedsNoOutput",
                                {"--version"},
                                [](const ExportRequest& r) { return r.version; }}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct RefusedCase {
-    const char* name;
-    Args args;
-    std::string message;
-};
-
-void PrintTo(const RefusedCase& c, std::ostream* os) {
-    *os << c.name;
-}
+    CaseName{});
 
 class RefusedOptions : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedOptions, GiveTheirMessage) {
-    const RefusedCase& c = GetParam();
-    const ParsedArguments parsed = ParseExportArguments(c.args);
-    EXPECT_FALSE(parsed.ok);
-    EXPECT_EQ(parsed.error, c.message);
+    ExpectRefused(GetParam());
 }
 
 const std::string kBlanks23(23, ' ');
@@ -210,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NoOutput",
                     {"--f", "1"},
                     "Keine Ausgabe gewählt: bitte --png, --svg oder --csv angeben." + kHelpHint}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(RefusedOptions, FirstRefusalWins) {
     const ParsedArguments parsed = ParseExportArguments({"--us", "0", "--f", "9", "--csv", "-"});

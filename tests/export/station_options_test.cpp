@@ -1,115 +1,83 @@
 // The measuring station's options of kvantolab-export: what they set, and the messages of
 // refused ones.
-#include "export/export_options.h"
+#include "option_cases.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace kvantolab {
 namespace {
 
-using Args = std::vector<std::string>;
 using measure::DitherKind;
 using measure::SoundSource;
 
-struct StationCase {
-    const char* name;
-    Args args;
-    std::function<bool(const ExportRequest&)> holds;
-};
-
-void PrintTo(const StationCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class StationOptions : public ::testing::TestWithParam<StationCase> {};
+class StationOptions : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(StationOptions, SetWhatTheySay) {
-    const StationCase& c = GetParam();
-    const ParsedArguments parsed = ParseExportArguments(c.args);
-    ASSERT_TRUE(parsed.ok) << parsed.error;
-    EXPECT_TRUE(c.holds(parsed.request));
+    ExpectSets(GetParam());
 }
 
 const Args kWav{"--wav", "ton.wav"};
 
 Args WithWav(Args args) {
-    args.insert(args.end(), kWav.begin(), kWav.end());
-    return args;
+    return Followed(std::move(args), kWav);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StationOptions,
     ::testing::Values(
-        StationCase{"WavAloneWithDefaults", kWav,
-                    [](const ExportRequest& r) {
-                        return r.wavPath == "ton.wav" && r.wavSource == SoundSource::Quantised &&
-                               r.wavBoostDb == 0 && r.dither == DitherKind::None &&
-                               r.pngPath.empty() && r.snTablePath.empty() &&
-                               r.spectrumPath.empty() && r.snPlotPath.empty() &&
-                               r.spectrumPlotPath.empty();
-                    }},
-        StationCase{"SignalClip", WithWav({"--wav-source", "signal"}),
-                    [](const ExportRequest& r) { return r.wavSource == SoundSource::Signal; }},
-        StationCase{"ErrorClipBoosted", WithWav({"--wav-source=error", "--wav-boost", "40"}),
-                    [](const ExportRequest& r) {
-                        return r.wavSource == SoundSource::Error && r.wavBoostDb == 40;
-                    }},
-        StationCase{"BoostWithCommaDecimal", WithWav({"--wav-boost", "20,0"}),
-                    [](const ExportRequest& r) { return r.wavBoostDb == 20; }},
-        StationCase{"NoBoost", WithWav({"--wav-boost", "20", "--wav-boost", "0"}),
-                    [](const ExportRequest& r) { return r.wavBoostDb == 0; }},
-        StationCase{"RectangularDither", WithWav({"--dither", "rect"}),
-                    [](const ExportRequest& r) { return r.dither == DitherKind::Rectangular; }},
-        StationCase{"TriangularDither", WithWav({"--dither=tri"}),
-                    [](const ExportRequest& r) { return r.dither == DitherKind::Triangular; }},
-        StationCase{"NoDither", WithWav({"--dither", "tri", "--dither", "none"}),
-                    [](const ExportRequest& r) { return r.dither == DitherKind::None; }},
-        StationCase{
+        GoodCase{"WavAloneWithDefaults", kWav,
+                 [](const ExportRequest& r) {
+                     return r.wavPath == "ton.wav" && r.wavSource == SoundSource::Quantised &&
+                            r.wavBoostDb == 0 && r.dither == DitherKind::None &&
+                            r.pngPath.empty() && r.snTablePath.empty() && r.spectrumPath.empty() &&
+                            r.snPlotPath.empty() && r.spectrumPlotPath.empty();
+                 }},
+        GoodCase{"SignalClip", WithWav({"--wav-source", "signal"}),
+                 [](const ExportRequest& r) { return r.wavSource == SoundSource::Signal; }},
+        GoodCase{"ErrorClipBoosted", WithWav({"--wav-source=error", "--wav-boost", "40"}),
+                 [](const ExportRequest& r) {
+                     return r.wavSource == SoundSource::Error && r.wavBoostDb == 40;
+                 }},
+        GoodCase{"BoostWithCommaDecimal", WithWav({"--wav-boost", "20,0"}),
+                 [](const ExportRequest& r) { return r.wavBoostDb == 20; }},
+        GoodCase{"NoBoost", WithWav({"--wav-boost", "20", "--wav-boost", "0"}),
+                 [](const ExportRequest& r) { return r.wavBoostDb == 0; }},
+        GoodCase{"RectangularDither", WithWav({"--dither", "rect"}),
+                 [](const ExportRequest& r) { return r.dither == DitherKind::Rectangular; }},
+        GoodCase{"TriangularDither", WithWav({"--dither=tri"}),
+                 [](const ExportRequest& r) { return r.dither == DitherKind::Triangular; }},
+        GoodCase{"NoDither", WithWav({"--dither", "tri", "--dither", "none"}),
+                 [](const ExportRequest& r) { return r.dither == DitherKind::None; }},
+        GoodCase{
             "SnTableAlone",
             {"--sn-table", "sn.csv"},
             [](const ExportRequest& r) { return r.snTablePath == "sn.csv" && r.wavPath.empty(); }},
-        StationCase{"SpectrumAlone",
-                    {"--spectrum", "spektrum.csv"},
-                    [](const ExportRequest& r) { return r.spectrumPath == "spektrum.csv"; }},
-        StationCase{"PlotsAsPngAndSvg",
-                    {"--sn-plot", "sn.png", "--spectrum-plot", "spektrum.svg"},
-                    [](const ExportRequest& r) {
-                        return r.snPlotPath == "sn.png" && r.spectrumPlotPath == "spektrum.svg";
-                    }},
-        StationCase{"EndingInCapitals",
-                    {"--sn-plot", "SN.PNG", "--spectrum-plot=Bild.Svg"},
-                    [](const ExportRequest& r) {
-                        return r.snPlotPath == "SN.PNG" && r.spectrumPlotPath == "Bild.Svg";
-                    }},
-        StationCase{"WithTheDiagramsOptions",
-                    {"--bits", "8", "--f", "0,997", "--unipolar", "--sn-table", "-x.csv"},
-                    [](const ExportRequest& r) {
-                        return r.model.Nbit == 8 && r.model.Freq == 997 && !r.model.Bipolar &&
-                               r.snTablePath == "-x.csv";
-                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct RefusedCase {
-    const char* name;
-    Args args;
-    std::string message;
-};
-
-void PrintTo(const RefusedCase& c, std::ostream* os) {
-    *os << c.name;
-}
+        GoodCase{"SpectrumAlone",
+                 {"--spectrum", "spektrum.csv"},
+                 [](const ExportRequest& r) { return r.spectrumPath == "spektrum.csv"; }},
+        GoodCase{"PlotsAsPngAndSvg",
+                 {"--sn-plot", "sn.png", "--spectrum-plot", "spektrum.svg"},
+                 [](const ExportRequest& r) {
+                     return r.snPlotPath == "sn.png" && r.spectrumPlotPath == "spektrum.svg";
+                 }},
+        GoodCase{"EndingInCapitals",
+                 {"--sn-plot", "SN.PNG", "--spectrum-plot=Bild.Svg"},
+                 [](const ExportRequest& r) {
+                     return r.snPlotPath == "SN.PNG" && r.spectrumPlotPath == "Bild.Svg";
+                 }},
+        GoodCase{"WithTheDiagramsOptions",
+                 {"--bits", "8", "--f", "0,997", "--unipolar", "--sn-table", "-x.csv"},
+                 [](const ExportRequest& r) {
+                     return r.model.Nbit == 8 && r.model.Freq == 997 && !r.model.Bipolar &&
+                            r.snTablePath == "-x.csv";
+                 }}),
+    CaseName{});
 
 class RefusedStationOptions : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedStationOptions, GiveTheirMessage) {
-    const RefusedCase& c = GetParam();
-    const ParsedArguments parsed = ParseExportArguments(c.args);
-    EXPECT_FALSE(parsed.ok);
-    EXPECT_EQ(parsed.error, c.message);
+    ExpectRefused(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--dither", "tri", "--wav-source", "error"},
                     "Keine Ausgabe gewählt: bitte --png, --svg oder --csv angeben.\n"
                     "Alle Optionen zeigt:  kvantolab-export --help"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 } // namespace
 } // namespace kvantolab

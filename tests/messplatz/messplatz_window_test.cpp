@@ -1,50 +1,35 @@
-// The Messplatz as a user reaches it from the main window: the menu entry, F9, following a
-// parameter change, no pixel of the main window changed, closed with the main window, and the
-// one line that says there is no sound (the test runs without a sound server).
-#include "../ui/form_fixture.h"
+// The Messplatz window at work: following a parameter change of the main window, the dither and
+// the boost, its tables and copies, and the one line that says there is no sound (the test runs
+// without a sound server).
+#include "messplatz_fixture.h"
 
 #include "figures/measure_pictures.h"
 #include "figures/measure_tables.h"
 #include "measure/station.h"
 #include "model/admissible_values.h"
 #include "ui/clipboard_data.h"
-#include "ui/diagram_menu.h"
 #include "ui/messplatz/listen_tab.h"
-#include "ui/messplatz/messplatz_launcher.h"
-#include "ui/messplatz/messplatz_window.h"
 #include "ui/messplatz/sn_tab.h"
 #include "ui/messplatz/sound_player.h"
 #include "ui/messplatz/spectrum_tab.h"
 
-#include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSet>
-#include <QSignalSpy>
-#include <QStyleHints>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTest>
-#include <QWindow>
 
-#include <memory>
-
-using kvantolab::TMessplatzLauncher;
 using kvantolab::TMessplatzWindow;
-using kvantolab::TSignalModel;
 using kvantolab::measure::SoundSource;
-using kvantolab::testing::FormFixture;
+using kvantolab::testing::MessplatzFixture;
 
 namespace {
-
-const QPoint kInDiagram(400, 200);
 
 // The figures of a measurement that a parameter change moves, compared bit for bit.
 bool SameFigures(const kvantolab::measure::Measurement& a,
@@ -61,76 +46,12 @@ bool SameFigures(const kvantolab::measure::Measurement& a,
 
 } // namespace
 
-class MessplatzWindowTest : public QObject {
+class MessplatzWindowTest : public MessplatzFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        f_ = std::make_unique<FormFixture>();
-        launcher_ = new TMessplatzLauncher(f_->form());
-    }
-    void cleanup() {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        f_.reset(); // takes the launcher and the Messplatz with it
-    }
-
-    void menuOffersMessplatzBelowTheCopyEntries() {
-        QStringList texts;
-        for (QAction* action : f_->form().diagramMenu()->menu()->actions())
-            texts << action->text();
-        QCOMPARE(texts,
-                 (QStringList{QStringLiteral("Diagramm kopieren"), QStringLiteral("Werte kopieren"),
-                              QStringLiteral("Messplatz …")}));
-    }
-
-    void menuEntryOpensTheWindow() {
-        QTest::mouseClick(f_->form().windowHandle(), Qt::RightButton, Qt::NoModifier, kInDiagram);
-        QMenu* menu = f_->form().diagramMenu()->menu();
-        QCOMPARE(QApplication::activePopupWidget(), menu);
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                          menu->actionGeometry(launcher_->menuEntry()).center());
-        QVERIFY(launcher_->window() != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(launcher_->window()));
-        QVERIFY(launcher_->window()->windowTitle().contains(QStringLiteral("Messplatz")));
-        QVERIFY(launcher_->window()->isWindow());
-    }
-
-    void keyF9OpensTheWindow() {
-        for (const char* focused : {"E_f", "CB_nbit", "CB_1", "B_ende"}) {
-            f_->find(focused)->setFocus();
-            f_->key(Qt::Key_F9);
-            QVERIFY2(launcher_->window() != nullptr && launcher_->window()->isVisible(), focused);
-            launcher_->window()->close();
-            QApplication::setActiveWindow(&f_->form());
-        }
-        QVERIFY(f_->takeMessages().empty());
-    }
-
-    void longTouchOnTheDiagramOpensTheWindow() {
-        // The test's own touch screen, unregistered again when it is deleted.
-        const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
-        QPointingDevice* screen = touchScreen.get();
-        QWindow* window = f_->form().windowHandle();
-        const int hold = QGuiApplication::styleHints()->mousePressAndHoldInterval();
-        // A short tap opens nothing.
-        QTest::touchEvent(window, screen).press(0, kInDiagram, window);
-        QTest::touchEvent(window, screen).release(0, kInDiagram, window);
-        QTest::qWait(hold + 300);
-        QVERIFY(launcher_->window() == nullptr);
-        // Nor does the mouse held down as long.
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, kInDiagram);
-        QTest::qWait(hold + 300);
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, kInDiagram);
-        QVERIFY(launcher_->window() == nullptr);
-        // A finger held still does (a new touch point, as each touch of the screen is).
-        QTest::touchEvent(window, screen).press(1, kInDiagram, window);
-        QVERIFY(QTest::qWaitFor(
-            [&] { return launcher_->window() != nullptr && launcher_->window()->isVisible(); },
-            hold + 5000));
-        QTest::touchEvent(window, screen).release(1, kInDiagram, window);
-        QVERIFY(f_->takeMessages().empty());
-    }
+    void init() { start(); }
+    void cleanup() { stop(); }
 
     void followsAParameterChange() {
         TMessplatzWindow& window = open();
@@ -251,32 +172,6 @@ private slots:
         QVERIFY(f_->takeMessages().empty());
     }
 
-    void usingItChangesNoPixelOfTheMainWindow() {
-        const QImage untouched = grabOfAFormWithoutMessplatz();
-        const QImage before = f_->form().grab().toImage();
-        QCOMPARE(before, untouched);
-        TMessplatzWindow& window = open();
-        for (int tab = 0; tab < window.tabs()->count(); ++tab)
-            window.tabs()->setCurrentIndex(tab);
-        window.listenTab()->playButton(SoundSource::Quantised)->click();
-        QTest::keyClick(&window, Qt::Key_Escape);
-        window.findChild<QAbstractButton*>(QStringLiteral("RB_dither1"))->click();
-        QVERIFY(waitForNewest(window));
-        window.findChild<QPushButton*>(QStringLiteral("B_tabelle"))->click();
-        window.close();
-        QApplication::setActiveWindow(&f_->form());
-        QVERIFY(QTest::qWaitForWindowActive(&f_->form()));
-        QCOMPARE(f_->form().grab().toImage(), before);
-        QVERIFY(f_->takeMessages().empty());
-    }
-
-    void closingTheMainWindowClosesIt() {
-        TMessplatzWindow& window = open();
-        f_->click(f_->find("B_ende"));
-        QVERIFY(!f_->form().isVisible());
-        QVERIFY(!window.isVisible());
-    }
-
     void withoutSoundServerOneLineAndNoCrash() {
         TMessplatzWindow& window = open();
         QVERIFY(!window.player()->Available());
@@ -299,33 +194,6 @@ private:
         const qsizetype at = text.indexOf(QLatin1Char('&'));
         return at < 0 || at + 1 >= text.size() ? QString() : text.mid(at + 1, 1).toLower();
     }
-    TMessplatzWindow& open() {
-        f_->key(Qt::Key_F9);
-        TMessplatzWindow* window = launcher_->window();
-        if (window == nullptr)
-            qFatal("F9 opened no Messplatz");
-        if (!QTest::qWaitForWindowExposed(window) || !waitForNewest(*window))
-            qFatal("the Messplatz showed no measurement");
-        return *window;
-    }
-    static bool waitForNewest(TMessplatzWindow& window) {
-        return QTest::qWaitFor([&] { return !window.Computing() && window.Shown() != nullptr; },
-                               20000);
-    }
-    QImage grabOfAFormWithoutMessplatz() {
-        f_.reset();
-        QImage image;
-        {
-            FormFixture plain;
-            image = plain.form().grab().toImage();
-        }
-        f_ = std::make_unique<FormFixture>();
-        launcher_ = new TMessplatzLauncher(f_->form());
-        return image;
-    }
-
-    std::unique_ptr<FormFixture> f_;
-    TMessplatzLauncher* launcher_ = nullptr;
 };
 
 QTEST_MAIN(MessplatzWindowTest)

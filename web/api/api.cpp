@@ -1,9 +1,12 @@
 // The C interface of the browser edition over the standard-C++ core: the page sets the typed
 // texts and the selection controls, recomputes, and paints the diagram into RGBA pixels through
 // the same PaintDiagram and pixel canvas as the desktop, its texts from the glyph atlas.
+#include "web/api/kv_export.h"
 #include "web/atlas/atlas_glyph_source.h"
 #include "web/atlas/glyph_atlas.h"
 
+#include "layout/diagram_description.h"
+#include "layout/window_texts.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/entry_check.h"
@@ -14,13 +17,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define KV_EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
-#else
-#define KV_EXPORT extern "C"
-#endif
 
 namespace {
 
@@ -69,6 +65,20 @@ KV_EXPORT const char* kv_judged_field_text() {
 KV_EXPORT const char* kv_judged_message() {
     return Hand(ThePage().outcome.message);
 }
+// The kind of box the last judged text's message is shown in: -1 none (accepted), 0 an error.
+KV_EXPORT int kv_judged_message_kind() {
+    return ThePage().outcome.verdict == EntryVerdict::Accepted
+               ? -1
+               : static_cast<int>(MessageKind::Error);
+}
+// The title of a message box of kind 0 (an error) or 1 (an information, the resolution notice).
+KV_EXPORT const char* kv_message_title(int kind) {
+    return MessageTitle(static_cast<MessageKind>(kind));
+}
+// The window's title, every blank kept.
+KV_EXPORT const char* kv_window_title() {
+    return kWindowTitle;
+}
 
 KV_EXPORT void kv_set_selection(int bits) {
     ThePage().options.selection = static_cast<std::uint8_t>(bits);
@@ -116,8 +126,10 @@ KV_EXPORT int kv_diagram_height() {
 }
 
 // The texts of the controls besides the diagram, by name: "E_umax", "L_stufe", "L_umin",
-// "L_duq", "P_tmax", "P_tmin", "L_uqeff", "L_sn3", "L_ueff", "notice" (the resolution notice),
-// "P_ueber" ("1" when the overdrive panel is shown), "figures" ("1" when the figure labels are).
+// "L_duq", "P_tmax", "P_tmin", "L_uqeff", "L_sn3", "L_ueff", "L_aufl", "notice" (the resolution
+// notice), "levelGrid" ("1" when the resolution has a level grid), "P_ueber" ("1" when the
+// overdrive panel is shown), "figures" ("1" when the figure labels are), "description" (what the
+// diagram shows, for a screen reader).
 KV_EXPORT const char* kv_text(const char* name) {
     Page& page = ThePage();
     const std::string n = name;
@@ -141,11 +153,17 @@ KV_EXPORT const char* kv_text(const char* name) {
         return Hand(controls.sn3Caption);
     if (n == "L_ueff")
         return Hand(controls.ueffCaption);
+    if (n == "L_aufl")
+        return ResolutionCaption(page.model.Bipolar);
     if (n == "notice")
         return Hand(ResolutionNoticeText(page.model));
+    if (n == "levelGrid")
+        return Hand(HasLevelGrid(page.model.Nbit) ? "1" : "0");
     if (n == "P_ueber")
         return Hand(controls.overdriveMarked ? "1" : "0");
     if (n == "figures")
         return Hand(controls.figuresShown ? "1" : "0");
+    if (n == "description")
+        return Hand(DiagramDescription(page.model, page.options.selection, page.options.grids));
     return Hand("");
 }

@@ -23,7 +23,8 @@
     fields.forEach(function (name, index) {
       if (settings[name] === undefined) return;
       var verdict = api.judge(index, String(settings[name]));
-      outcomes[name] = { verdict: verdict, text: api.fieldText(), message: api.message() };
+      outcomes[name] = { verdict: verdict, text: api.fieldText(), message: api.message(),
+                         kind: api.messageKind() };
     });
     if (settings.resolution !== undefined) api.resolution(settings.resolution);
     if (settings.bipolar !== undefined) api.polarity(settings.bipolar ? 1 : 0);
@@ -35,7 +36,9 @@
     paint();
     var texts = {};
     ["E_umax", "L_stufe", "L_umin", "L_duq", "P_tmin", "P_tmax", "L_uqeff", "L_sn3", "L_ueff",
-     "notice", "P_ueber", "figures"].forEach(function (name) { texts[name] = api.text(name); });
+     "notice", "levelGrid", "P_ueber", "figures", "description"].forEach(function (name) {
+      texts[name] = api.text(name);
+    });
     return { outcomes: outcomes, texts: texts };
   }
 
@@ -54,9 +57,15 @@
       width: Module.cwrap("kv_diagram_width", "number", []),
       height: Module.cwrap("kv_diagram_height", "number", []),
       text: Module.cwrap("kv_text", "string", ["string"]),
-      layout: Module.cwrap("kv_layout_json", "string", [])
+      layout: Module.cwrap("kv_layout_json", "string", []),
+      messageKind: Module.cwrap("kv_judged_message_kind", "number", []),
+      messageTitle: Module.cwrap("kv_message_title", "string", ["number"]),
+      windowTitle: Module.cwrap("kv_window_title", "string", []),
+      diagramName: Module.cwrap("kv_diagram_accessible_name", "string", [])
     };
-    window.kvantolab = { apply: apply, layout: JSON.parse(api.layout()), ready: false };
+    window.kvantolab = { apply: apply, layout: JSON.parse(api.layout()), ready: false,
+                         messageTitle: api.messageTitle, informationKind: 1,
+                         names: { title: api.windowTitle(), diagram: api.diagramName() } };
     kvantolabWindow.build(window.kvantolab.layout);
     window.kvantolab.ready = true;
   };

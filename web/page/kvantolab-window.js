@@ -1,11 +1,10 @@
 // The page's window, compiled into kvantolab.js after the module (--post-js, after
 // kvantolab-page.js): the controls built from the core's layout table (kv_layout_json) as HTML
 // elements at the same pixel positions, each with its control's name as id, and wired to the
-// core: lists, radio buttons and check boxes repaint at once, an entry field is judged on Enter
-// (a refused text shows the message in a modal box and keeps its text and the focus).
+// core: lists, radio buttons and check boxes repaint at once; the entry fields are judged by the
+// entry guard (kvantolab-guard.js), the names and the title set by kvantolab-names.js.
 "use strict";
 var kvantolabWindow = (function () {
-  var fieldNames = { E_u0: "u0", E_us: "us", E_f: "f", E_phi: "phi", E_umax: "umax" };
   var selection = 0;
 
   function make(row) {
@@ -102,6 +101,7 @@ var kvantolabWindow = (function () {
       panel.appendChild(caption);
     });
     document.getElementById("P_ueber").style.visibility = texts.P_ueber === "1" ? "visible" : "hidden";
+    kvantolabNames.describe(texts);
   }
 
   function apply(settings) {
@@ -110,37 +110,22 @@ var kvantolabWindow = (function () {
     return result;
   }
 
-  function refuse(field, message) {
-    var dialog = document.getElementById("kv-message");
-    document.getElementById("kv-message-text").textContent = message.replace(/\r/g, "\n");
-    dialog.showModal();
-    dialog.addEventListener("close", function () { field.focus(); }, { once: true });
-  }
-
-  function judge(field) {
-    var settings = {};
-    settings[fieldNames[field.id]] = field.value;
-    var outcome = apply(settings).outcomes[fieldNames[field.id]];
-    if (outcome.verdict === 0) {
-      if (field.id !== "E_umax") field.value = outcome.text;
-      return true;
-    }
-    refuse(field, outcome.message);
-    return false;
-  }
-
   function wire() {
-    Object.keys(fieldNames).forEach(function (name) {
-      var field = document.getElementById(name);
-      field.addEventListener("keydown", function (event) {
-        if (event.key === "Enter") { event.preventDefault(); judge(field); }
-      });
-    });
     var bits = document.getElementById("CB_nbit"), levels = document.getElementById("CB_n");
     [bits, levels].forEach(function (list) {
       list.addEventListener("change", function () {
         bits.selectedIndex = levels.selectedIndex = list.selectedIndex;
-        apply({ resolution: list.selectedIndex });
+        var texts = apply({ resolution: list.selectedIndex }).texts;
+        // From 7 bits on the level grid is not drawn: the notice says why, and its controls go.
+        var levelGrid = texts.levelGrid === "1";
+        var showGridControls = function () {
+          ["CB_udisk", "L_qrast"].forEach(function (name) {
+            document.getElementById(name).style.visibility = levelGrid ? "" : "hidden";
+          });
+        };
+        if (levelGrid) showGridControls();
+        else kvantolabGuard.showMessage(window.kvantolab.informationKind, texts.notice,
+                                        showGridControls);
       });
     });
     document.getElementById("CB_tmax").addEventListener("change", function (event) {
@@ -183,7 +168,9 @@ var kvantolabWindow = (function () {
         window.kvantolabLegendBoxes.push({ name: row.name, bit: row.selected });
     });
     wire();
+    kvantolabNames.attach(rows, window.kvantolab.names);
     apply({});
+    kvantolabGuard.attach(rows, apply);
   }
 
   return { build: build };
