@@ -4,6 +4,20 @@
 set(KVANTOLAB_MAINTAINER "KVANTOLAB maintainers <kvantolab@users.noreply.github.com>"
     CACHE STRING "Maintainer field of the Debian package")
 
+# The browser edition (scripts/web.sh builds it into build/web/), installed as a folder of static
+# files that any web server can serve; without it the package holds the desktop program alone.
+set(KVANTOLAB_WEB_DIR "" CACHE PATH "A built browser edition to install as share/kvantolab/web")
+if(KVANTOLAB_WEB_DIR)
+    set(kvantolab_web_files index.html kvantolab.js tahoma.LICENSE.txt)
+    list(TRANSFORM kvantolab_web_files PREPEND ${KVANTOLAB_WEB_DIR}/)
+    foreach(file ${kvantolab_web_files})
+        if(NOT EXISTS ${file})
+            message(FATAL_ERROR "KVANTOLAB_WEB_DIR: ${file} is missing (bash scripts/web.sh)")
+        endif()
+    endforeach()
+    install(FILES ${kvantolab_web_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/kvantolab/web)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kvantolab)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -15,6 +29,11 @@ set(CPACK_PACKAGE_DESCRIPTION
 quantises it to 2^N levels and draws up to six views of the result with the\n\
 step height, the quantisation error, the effective values and S/N.\n\
 One window, German user interface.")
+if(KVANTOLAB_WEB_DIR)
+    string(APPEND CPACK_PACKAGE_DESCRIPTION "\n\
+The same window as a web page for tablets and other computers, a folder of\n\
+static files to put on any web server, is in /usr/share/kvantolab/web/.")
+endif()
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -8,7 +8,9 @@
 #   bash scripts/bench.sh --benchmark_filter=Redraw  # further arguments go to every program
 #
 # Start-up runs 20 separate processes and the footprint 3 processes of 10000 repaints each,
-# whatever REPETITIONS says. The JSON of every program is left in build/bench/results.
+# whatever REPETITIONS says. The JSON of every program is left in build/bench/results. The
+# browser edition's figures (bench/web_bench.py in headless Chromium: first paint from disk,
+# entry to repainted diagram, size of build/web/) come last, with their own budgets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -37,9 +39,14 @@ for program in bench_model bench_redraw bench_window bench_startup bench_export;
         --benchmark_out="$results/$program.json" --benchmark_out_format=json "$@"
 done
 
+echo "== the browser edition in headless Chromium (bench/web_bench.py)"
+bash scripts/web.sh --if-needed >/dev/null
+web_failed=0
+/usr/bin/python3 bench/web_bench.py build/web --json "$results/web_bench.json" || web_failed=1
+
 if ! command -v jq >/dev/null; then
     echo "== budgets: jq is not installed; compare the medians above by hand"
-    exit 0
+    exit "$web_failed"
 fi
 
 # median and standard deviation of a field of one benchmark, in the unit it was reported in
@@ -82,4 +89,5 @@ check "peak resident growth, 1000 to 10000 repaints" bench_startup \
     "Footprint/repaints/10000/iterations:1/repeats:3/manual_time" hwm_growth_kB 0 kB
 check "kvantolab-export, 2x PNG of the heaviest picture" bench_export \
     "Export/process/heaviest/png_scale2/real_time" real_time 100 ms
+[ "$web_failed" -eq 0 ] || failed=1
 exit "$failed"

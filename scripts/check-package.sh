@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks what a school installs: the desktop entry (without even a hint), the metainfo, the
 # manual page, the changelog and the icons; `cmake --install` into a temporary prefix (its file
-# list against dist/installed-files.txt); the Debian package (control fields, contents, lintian
-# without an error or a warning); and the program installed from the package
-# into a temporary root, which starts headless, and without any display ends with one line and
-# status 1.
+# list against dist/installed-files.txt); the Debian package (control fields, contents with the
+# browser edition of build/web/, lintian without an error or a warning); and the program
+# installed from the package into a temporary root, which starts headless, and without any
+# display ends with one line and status 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 id=io.github.kvantolab.Kvantolab
@@ -61,7 +61,11 @@ for dependency in fonts-wine qt6-qpa-plugins qt6-translations-l10n libqt6widgets
 done
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL=C sort \
     >"$scratch/packaged.txt"
-diff -u "$scratch/expected.txt" "$scratch/packaged.txt" || fail "package: other files"
+# The package holds the browser edition as well (scripts/package.sh builds it with emscripten).
+web_files=(index.html kvantolab.js tahoma.LICENSE.txt)
+{ cat "$scratch/expected.txt"; printf 'share/kvantolab/web/%s\n' "${web_files[@]}"; } |
+    LC_ALL=C sort >"$scratch/expected-package.txt"
+diff -u "$scratch/expected-package.txt" "$scratch/packaged.txt" || fail "package: other files"
 # Informational tags are shown but pass; an error or a warning fails. (Lintian remarks on
 # running as root on stderr; that line is dropped.)
 lintian --fail-on error,warning "$deb" 2> >(grep -v 'root privileges' >&2) ||
@@ -69,6 +73,10 @@ lintian --fail-on error,warning "$deb" 2> >(grep -v 'root privileges' >&2) ||
 
 echo "-- the program from the package, in a temporary root"
 dpkg -x "$deb" "$scratch/root"
+for file in "${web_files[@]}"; do
+    cmp -s "$scratch/root/usr/share/kvantolab/web/$file" "build/web/$file" ||
+        fail "the package's browser edition: $file differs from build/web/$file"
+done
 program="$scratch/root/usr/bin/kvantolab"
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$program" >/dev/null 2>&1 || status=$?

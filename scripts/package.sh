@@ -5,9 +5,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --run-only
+mkdir -p build
+# The browser edition goes in when emscripten is there (scripts/install-deps.sh installs it); a
+# build/web/ that is up to date is taken as it is.
+web=""
+if command -v em++ >/dev/null; then
+    echo "Building the browser edition if a source has changed ..." >&2
+    bash scripts/web.sh --if-needed >build/package-web.log 2>&1 ||
+        { cat build/package-web.log >&2; exit 1; }
+    web="$PWD/build/web"
+else
+    echo "No emscripten (em++): the package holds no browser edition" >&2
+fi
 echo "Building the Release version (the first time takes one to three minutes) ..." >&2
 cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DKVANTOLAB_BUILD_BENCH=OFF >build/package.log 2>&1 || { cat build/package.log >&2; exit 1; }
+    -DKVANTOLAB_BUILD_BENCH=OFF -DKVANTOLAB_WEB_DIR="$web" >build/package.log 2>&1 ||
+    { cat build/package.log >&2; exit 1; }
 cmake --build build/package -j"$(nproc)" >>build/package.log 2>&1 ||
     { cat build/package.log >&2; exit 1; }
 rm -f build/package/kvantolab_*.deb

@@ -38,6 +38,9 @@ bash scripts/web-diff.sh
 echo "== the browser edition's diagram in Chromium against kvantolab-export's"
 bash scripts/web-picture-test.sh build/test/export/kvantolab-export
 
+echo "== the browser edition served over HTTP (scripts/web.sh --serve, through 127.0.0.1)"
+/usr/bin/python3 tests/web/serve_test.py
+
 echo "== static analysis"
 # clang-tidy counts the warnings it suppresses in system headers; only its findings are shown.
 sources | xargs -P"$jobs" -n4 clang-tidy -p build/test --quiet 2> >(grep -v 'warnings generated' >&2)

@@ -3,6 +3,10 @@
 # font's licence, and kvantolab.js (the core compiled to WebAssembly with the module and the
 # glyph atlas inside), a folder of static files that works from disk and from any web server.
 # Installs what it needs from Debian (emscripten; Qt and the window font for the atlas tool).
+#   bash scripts/web.sh                      build
+#   bash scripts/web.sh --if-needed          build only when a source is newer than the last build
+#   bash scripts/web.sh --serve [--port N]   build if needed, then serve at http://127.0.0.1:8080/
+#   bash scripts/web.sh --serve --lan        ... on the machine's network addresses as well
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -10,6 +14,42 @@ tools=build/web-tools
 out=build/web
 font=/usr/share/wine/fonts/tahoma.ttf
 licence=/usr/share/doc/fonts-wine/copyright
+stamp="$tools/web.stamp"
+
+if_needed=0
+serve=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --if-needed) if_needed=1 ;;
+        --serve) if_needed=1; serve+=(--dir "$out") ;;
+        --lan) serve+=(--lan) ;;
+        --port) [ $# -ge 2 ] || { echo "web.sh: --port needs a number" >&2; exit 2; }
+                serve+=(--port "$2"); shift ;;
+        *) echo "web.sh: unknown option $1 (--if-needed, --serve, --lan, --port N)" >&2; exit 2 ;;
+    esac
+    shift
+done
+if [ "${#serve[@]}" -gt 0 ] && [[ " ${serve[*]} " != *" --dir "* ]]; then
+    echo "web.sh: --lan and --port go with --serve" >&2
+    exit 2
+fi
+serve_now() {
+    [ "${#serve[@]}" -gt 0 ] || return 0
+    exec /usr/bin/python3 scripts/web-serve.py "${serve[@]}"
+}
+
+# Up to date: every file there, and nothing that goes into them newer than the last build.
+if [ "$if_needed" -eq 1 ] && [ -f "$stamp" ] && [ -f "$out/index.html" ] &&
+   [ -f "$out/kvantolab.js" ] && [ -f "$out/tahoma.LICENSE.txt" ] &&
+   [ -z "$(find model plot layout web scripts/web.sh "$font" "$licence" \
+           -newer "$stamp" -print -quit)" ]; then
+    echo "build/web/ is up to date"
+    serve_now
+    exit 0
+fi
+# The build's time is its start: a source saved while it runs makes the next one build again.
+mkdir -p "$tools"
+touch "$stamp.new"
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -61,4 +101,6 @@ if [ "$size" -gt 2097152 ]; then
     echo "build/web/ is larger than 2 MB" >&2
     exit 1
 fi
+mv "$stamp.new" "$stamp"
 echo "open $root/$out/index.html"
+serve_now
