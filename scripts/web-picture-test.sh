@@ -2,7 +2,9 @@
 # The picture test of the browser edition: builds build/web/ (scripts/web.sh) and compares, in
 # headless Chromium from Debian, the page's diagram with kvantolab-export's PNG for random
 # parameter sets (tests/web/picture_test.py), and checks the controls built from the layout
-# table: ids, places, an accepted and a refused entry (tests/web/window_test.py).
+# table: ids, places, an accepted and a refused entry (tests/web/window_test.py); the scale,
+# touch and the downloads against kvantolab-export (tests/web/device_test.py); that the page
+# requests nothing but its own files (tests/web/network_test.py).
 #   bash scripts/web-picture-test.sh [KVANTOLAB_EXPORT [SETS [SEED]]]
 # Without a kvantolab-export it builds one in build/web-tools.
 set -euo pipefail
@@ -22,3 +24,5 @@ fi
 # Debian's python with Debian's Selenium, whatever python3 comes first on the path.
 /usr/bin/python3 tests/web/picture_test.py "$tool" build/web/index.html "$sets" "$seed"
 /usr/bin/python3 tests/web/window_test.py build/web/index.html
+/usr/bin/python3 tests/web/device_test.py "$tool" build/web/index.html
+/usr/bin/python3 tests/web/network_test.py build/web/index.html

@@ -1,6 +1,7 @@
 // The C interface of the browser edition over the standard-C++ core: the page sets the typed
 // texts and the selection controls, recomputes, and paints the diagram into RGBA pixels through
 // the same PaintDiagram and pixel canvas as the desktop, its texts from the glyph atlas.
+#include "web/api/page_state.h"
 #include "web/atlas/atlas_glyph_source.h"
 #include "web/atlas/glyph_atlas.h"
 
@@ -53,6 +54,13 @@ const char* Hand(const std::string& text) {
 }
 
 } // namespace
+
+const TSignalModel& kvantolab::web::PageModel() {
+    return ThePage().model;
+}
+const DiagramOptions& kvantolab::web::PageOptions() {
+    return ThePage().options;
+}
 
 // Judges the typed text of entry field 0 ... 4 (U0, Us, f, phi, U max): the verdict (0 accepted,
 // 1 not a number, 2 invalid characters, 3 out of range). An accepted value is in the model.
