@@ -212,6 +212,21 @@ def check_touch(driver, page, failures):
                                                         "button": "right", "clickCount": 1})
     if not menu_state(driver)["open"]:
         failures.append("a right-click did not open the menu")
+
+    # While the menu is open it has the keys: Enter in a field with a refused text judges
+    # nothing (no message box), and closes the menu.
+    keys = driver.execute_script("""
+        kvantolabDownloads.open(100, 100);
+        const field = document.getElementById('E_u0');
+        field.focus(); field.value = '12';
+        field.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true,
+                                                          cancelable: true}));
+        const shown = {message: document.getElementById('kv-message').open, value: field.value,
+                       menu: !document.getElementById('kv-diagram-menu').hidden};
+        field.value = ' 0.000';
+        return shown;""")
+    if keys != {"message": False, "value": "12", "menu": False}:
+        failures.append(f"Enter while the menu is open: {keys}")
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
 

@@ -154,14 +154,15 @@ var kvantolabDownloads = (function () {
     }, "image/png");
   }
 
+  // While the menu is open it has the keys, as the desktop's popup menu has them: no key
+  // reaches the window, so no field is judged by Tab or Enter.
   function onKey(event) {
     if (!isOpen()) return;
     if (event.key === "Escape") close();
     else if (event.key === "ArrowDown") mark((marked + 1) % items.length);
     else if (event.key === "ArrowUp") mark((marked + items.length - 1) % items.length);
     else if (event.key === "Enter" && marked >= 0) items[marked].click();
-    else return;
-    // The keys that work the menu do nothing else: no field is judged by them.
+    else if (event.key === "Enter") close();
     event.preventDefault();
     event.stopImmediatePropagation();
   }

@@ -38,6 +38,9 @@ var kvantolabScale = (function () {
   }
 
   function fit() {
+    // While the window is closed ("Beenden"), its scale stays for its return.
+    var windowElement = document.getElementById("window");
+    if (!windowElement || windowElement.hidden) return;
     var ratio = window.devicePixelRatio || 1;
     var width = stage.scrollWidth, height = stage.scrollHeight;
     var viewWidth = document.documentElement.clientWidth;
