@@ -3,8 +3,9 @@ through Selenium), opened from disk:
 - the scale: at 1280 x 800 the window is shown at 1 device pixel per window pixel, at
   2200 x 1500 at 2, at a device pixel ratio of 2 at 2 and 4; on the screen (a screenshot) every
   pixel of the diagram not under a control is a k x k block of the diagram's own pixel; a change
-  of the viewport chooses the scale again; in a viewport 768 pixels wide the window is scaled
-  down as a whole to the viewport's width, nothing to scroll;
+  of the viewport chooses the scale again; in a viewport 768 pixels wide (at 1 and 2 device
+  pixels per pixel) the window is scaled down as a whole to the viewport's width, nothing to
+  scroll;
 - touch: a tap (DevTools touch events) toggles a check box; a long press on the diagram opens
   its menu after 500 ms, not before; a right-click opens it too; the keyboards the entry fields
   ask for (inputmode);
@@ -130,14 +131,17 @@ def check_scales(driver, page, failures):
     if again["k"] != 2:
         failures.append(f"after the viewport grew: {again}")
 
-    # Too small for 1: scaled down as a whole to the viewport's width, nothing to scroll.
-    viewport(driver, 768, 1024, 1)
-    load(driver, page)
-    fits = driver.execute_script(FITS)
-    if (fits["shown"]["crisp"] or abs(fits["right"] - fits["left"] - 768) > 1 or
-            fits["bottom"] > fits["viewHeight"] or fits["scrollWidth"] > fits["viewWidth"] or
-            fits["scrollHeight"] > fits["viewHeight"]):
-        failures.append(f"768x1024: {fits}")
+    # Too small for the window at its normal size (a tablet 768 pixels wide, also one with 2
+    # device pixels per pixel): scaled down as a whole to the viewport's width, nothing to
+    # scroll.
+    for ratio in (1, 2):
+        viewport(driver, 768, 1024, ratio)
+        load(driver, page)
+        fits = driver.execute_script(FITS)
+        if (fits["shown"]["crisp"] or abs(fits["right"] - fits["left"] - 768) > 1 or
+                fits["bottom"] > fits["viewHeight"] or fits["scrollWidth"] > fits["viewWidth"] or
+                fits["scrollHeight"] > fits["viewHeight"]):
+            failures.append(f"768x1024 at {ratio}: {fits}")
 
 
 def touch(driver, kind, x=None, y=None):
