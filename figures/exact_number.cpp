@@ -1,5 +1,7 @@
 #include "figures/exact_number.h"
 
+#include "model/extended/number_texts.h"
+
 #include <charconv>
 
 namespace kvantolab {
@@ -12,10 +14,14 @@ constexpr int kDecimalsAfterFirstDigit = 20;
 } // namespace
 
 std::string ExactNumberText(Real value) {
+#if KVANTOLAB_REAL_IS_SOFT
+    return ScientificText(value, kDecimalsAfterFirstDigit + 1);
+#else
     char text[64];
     const std::to_chars_result result = std::to_chars(
         text, text + sizeof text, value, std::chars_format::scientific, kDecimalsAfterFirstDigit);
     return std::string(text, result.ptr);
+#endif
 }
 
 } // namespace kvantolab

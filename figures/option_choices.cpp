@@ -1,6 +1,7 @@
 #include "figures/option_choices.h"
 
 #include "model/admissible_values.h"
+#include "model/real_math.h"
 
 #include <cmath>
 
@@ -10,7 +11,7 @@ namespace {
 
 // The samples of an item's time range: t max in tenths of a millisecond.
 long long TenthsOfItem(int item) {
-    return std::llrint(TmaxOfTimeRangeItem(item) * 10000);
+    return RoundToInt64(TmaxOfTimeRangeItem(item) * 10000);
 }
 
 template <typename Text> std::string Joined(int count, Text text) {

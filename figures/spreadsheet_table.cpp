@@ -2,6 +2,7 @@
 
 #include "figures/spreadsheet_number.h"
 #include "figures/table_cells.h"
+#include "model/real_math.h"
 
 #include <cmath>
 #include <string_view>
@@ -75,7 +76,7 @@ std::string SylkOfRows(const std::vector<TableRow>& rows) {
             out += "C;Y" + std::to_string(r + 1) + ";X" + std::to_string(c + 1) + ";K";
             if (cell.kind == TableCell::Kind::Whole)
                 out += std::to_string(cell.whole);
-            else if (cell.kind == TableCell::Kind::Real && std::isfinite(cell.real))
+            else if (cell.kind == TableCell::Kind::Real && !IsNan(cell.real) && !IsInf(cell.real))
                 out += SpreadsheetNumberText(cell.real, '.');
             else // a text; the exact table's word for a value that is not finite
                 AppendQuoted(out, cell.kind == TableCell::Kind::Text

@@ -2,8 +2,10 @@
 # The picture test of the browser edition: builds build/web/ (scripts/web.sh) and compares, in
 # headless Chromium from Debian, the page's diagram with kvantolab-export's PNG for random
 # parameter sets (tests/web/picture_test.py), and checks the controls built from the layout
-# table: ids, places, an accepted and a refused entry (tests/web/window_test.py), and the entry
-# guard, the tab ring, the title and the accessible names (tests/web/guard_test.py).
+# table: ids, places, an accepted and a refused entry (tests/web/window_test.py); the entry
+# guard, the tab ring, the title and the accessible names (tests/web/guard_test.py); the scale,
+# touch and the downloads against kvantolab-export (tests/web/device_test.py); that the page
+# requests nothing but its own files (tests/web/network_test.py).
 #   bash scripts/web-picture-test.sh [KVANTOLAB_EXPORT [SETS [SEED]]]
 # Without a kvantolab-export it builds one in build/web-tools.
 set -euo pipefail
@@ -24,3 +26,5 @@ fi
 /usr/bin/python3 tests/web/picture_test.py "$tool" build/web/index.html "$sets" "$seed"
 /usr/bin/python3 tests/web/window_test.py build/web/index.html
 /usr/bin/python3 tests/web/guard_test.py build/web/index.html
+/usr/bin/python3 tests/web/device_test.py "$tool" build/web/index.html
+/usr/bin/python3 tests/web/network_test.py build/web/index.html

@@ -76,15 +76,21 @@ QT_QPA_PLATFORM=offscreen "$tools/web/atlas/make_atlas" "$tools/window_font_atla
 mkdir -p "$out"
 exports=_kv_judge,_kv_judged_field_text,_kv_judged_message,_kv_set_selection,_kv_set_grids
 exports+=,_kv_set_resolution_item,_kv_set_polarity,_kv_set_tmax_item,_kv_recompute,_kv_paint
-exports+=,_kv_diagram_width,_kv_diagram_height,_kv_text,_kv_layout_json
+exports+=,_kv_diagram_width,_kv_diagram_height,_kv_texts,_kv_layout_json
 exports+=,_kv_judged_message_kind,_kv_message_title,_kv_window_title,_kv_diagram_accessible_name
+exports+=,_kv_picture,_kv_picture_height,_kv_csv_tables,_kv_spreadsheet_file,_kv_download_length
 NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -I. \
     -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web \
     -sEXPORTED_FUNCTIONS="$exports" -sEXPORTED_RUNTIME_METHODS=cwrap,HEAPU8 \
     --post-js web/page/kvantolab-window.js --post-js web/page/kvantolab-names.js \
     --post-js web/page/kvantolab-guard.js --post-js web/page/kvantolab-page.js \
+    --post-js web/page/kvantolab-scale.js --post-js web/page/kvantolab-device.js \
+    --post-js web/page/kvantolab-downloads.js \
     model/*.cpp model/extended/*.cpp plot/*.cpp layout/*.cpp web/atlas/atlas_glyph_source.cpp \
-    "$tools/window_font_atlas.cpp" web/api/api.cpp web/api/layout_json.cpp -o "$out/kvantolab.js"
+    figures/csv_table.cpp figures/exact_number.cpp figures/option_choices.cpp \
+    figures/spreadsheet_number.cpp figures/spreadsheet_table.cpp figures/table_cells.cpp \
+    "$tools/window_font_atlas.cpp" web/api/api.cpp web/api/layout_json.cpp \
+    web/api/api_downloads.cpp -o "$out/kvantolab.js"
 
 python3 - "$font" web/page/index.html "$out/index.html" <<'PY'
 import base64, sys

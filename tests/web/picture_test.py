@@ -95,8 +95,12 @@ def export_png(tool, settings, path):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def browser(profile):
+def browser(profile, performance_log=False):
+    """Headless Chromium; with performance_log, the DevTools events (Network.*) can be read
+    with get_log("performance")."""
     options = webdriver.ChromeOptions()
+    if performance_log:
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
     options.binary_location = "/usr/bin/chromium"
     for argument in ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",

@@ -2,6 +2,7 @@
 // texts and the selection controls, recomputes, and paints the diagram into RGBA pixels through
 // the same PaintDiagram and pixel canvas as the desktop, its texts from the glyph atlas.
 #include "web/api/kv_export.h"
+#include "web/api/page_state.h"
 #include "web/atlas/atlas_glyph_source.h"
 #include "web/atlas/glyph_atlas.h"
 
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,6 +51,13 @@ const char* Hand(const std::string& text) {
 }
 
 } // namespace
+
+const TSignalModel& kvantolab::web::PageModel() {
+    return ThePage().model;
+}
+const DiagramOptions& kvantolab::web::PageOptions() {
+    return ThePage().options;
+}
 
 // Judges the typed text of entry field 0 ... 4 (U0, Us, f, phi, U max): the verdict (0 accepted,
 // 1 not a number, 2 invalid characters, 3 out of range). An accepted value is in the model.
@@ -125,45 +134,40 @@ KV_EXPORT int kv_diagram_height() {
     return kDiagramHeight;
 }
 
-// The texts of the controls besides the diagram, by name: "E_umax", "L_stufe", "L_umin",
-// "L_duq", "P_tmax", "P_tmin", "L_uqeff", "L_sn3", "L_ueff", "L_aufl", "notice" (the resolution
-// notice), "levelGrid" ("1" when the resolution has a level grid), "P_ueber" ("1" when the
-// overdrive panel is shown), "figures" ("1" when the figure labels are), "description" (what the
-// diagram shows, for a screen reader).
-KV_EXPORT const char* kv_text(const char* name) {
+// The texts of the controls besides the diagram, all at once, each as its name, a unit
+// separator (0x1f) and its text, followed by a record separator (0x1e): "E_umax", "L_stufe",
+// "L_umin", "L_duq", "P_tmax", "P_tmin", "L_uqeff", "L_sn3", "L_ueff", "L_aufl", "notice" (the
+// resolution notice), "levelGrid" ("1" when the resolution has a level grid), "P_ueber" ("1"
+// when the overdrive panel is shown), "figures" ("1" when the figure labels are), "description"
+// (what the diagram shows, for a screen reader). Made once per change: each text is formatted
+// from the model only here.
+KV_EXPORT const char* kv_texts() {
     Page& page = ThePage();
-    const std::string n = name;
     const ConverterTexts converter = MakeConverterTexts(page.model);
     const DiagramControls controls = DiagramControlsFor(page.model, page.options.selection);
-    if (n == "E_umax")
-        return Hand(converter.umax);
-    if (n == "L_stufe")
-        return Hand(converter.stepText);
-    if (n == "L_umin")
-        return Hand(converter.umin);
-    if (n == "L_duq")
-        return Hand(converter.duq);
-    if (n == "P_tmax")
-        return Hand(controls.tmaxCaption);
-    if (n == "P_tmin")
-        return Hand(controls.tminCaption);
-    if (n == "L_uqeff")
-        return Hand(controls.uqeffCaption);
-    if (n == "L_sn3")
-        return Hand(controls.sn3Caption);
-    if (n == "L_ueff")
-        return Hand(controls.ueffCaption);
-    if (n == "L_aufl")
-        return ResolutionCaption(page.model.Bipolar);
-    if (n == "notice")
-        return Hand(ResolutionNoticeText(page.model));
-    if (n == "levelGrid")
-        return Hand(HasLevelGrid(page.model.Nbit) ? "1" : "0");
-    if (n == "P_ueber")
-        return Hand(controls.overdriveMarked ? "1" : "0");
-    if (n == "figures")
-        return Hand(controls.figuresShown ? "1" : "0");
-    if (n == "description")
-        return Hand(DiagramDescription(page.model, page.options.selection, page.options.grids));
-    return Hand("");
+    const std::pair<const char*, std::string> texts[] = {
+        {"E_umax", converter.umax},
+        {"L_stufe", converter.stepText},
+        {"L_umin", converter.umin},
+        {"L_duq", converter.duq},
+        {"P_tmax", controls.tmaxCaption},
+        {"P_tmin", controls.tminCaption},
+        {"L_uqeff", controls.uqeffCaption},
+        {"L_sn3", controls.sn3Caption},
+        {"L_ueff", controls.ueffCaption},
+        {"L_aufl", ResolutionCaption(page.model.Bipolar)},
+        {"notice", ResolutionNoticeText(page.model)},
+        {"levelGrid", HasLevelGrid(page.model.Nbit) ? "1" : "0"},
+        {"P_ueber", controls.overdriveMarked ? "1" : "0"},
+        {"figures", controls.figuresShown ? "1" : "0"},
+        {"description", DiagramDescription(page.model, page.options.selection, page.options.grids)},
+    };
+    std::string joined;
+    for (const auto& [name, text] : texts) {
+        joined += name;
+        joined += '\x1f';
+        joined += text;
+        joined += '\x1e';
+    }
+    return Hand(joined);
 }

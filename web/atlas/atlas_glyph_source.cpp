@@ -26,7 +26,7 @@ AtlasGlyphSource::AtlasGlyphSource(const std::vector<AtlasGlyph>& atlas) : atlas
 
 const AtlasGlyph* AtlasGlyphSource::Find(std::string_view text) const {
     for (const AtlasGlyph& glyph : atlas_)
-        if (glyph.text == text)
+        if (glyph.captionWidth == 0 && glyph.text == text)
             return &glyph;
     return nullptr;
 }
@@ -104,7 +104,14 @@ const TextInk& AtlasGlyphSource::Text(std::string_view text) {
     return last_;
 }
 
-const TextInk& AtlasGlyphSource::Caption(std::string_view, int, int) {
+const TextInk& AtlasGlyphSource::Caption(std::string_view text, int width, int height) {
+    for (const AtlasGlyph& glyph : atlas_)
+        if (glyph.captionWidth == width && glyph.captionHeight == height && glyph.text == text &&
+            !glyph.inks.empty()) {
+            const GlyphInk& ink = glyph.inks.front();
+            caption_ = {ink.left, ink.top, ink.width, ink.height, ink.coverage, 0};
+            return caption_;
+        }
     return empty_;
 }
 

@@ -11,8 +11,8 @@ namespace kvantolab::web {
 
 // Texts put together from an atlas: a word the atlas keeps whole is its ink; any other text is
 // its characters' inks, each at the sum of the advances before it (in 1/64 pixels), laid over
-// one another as the painter lays a glyph over the ink before it. Panels' captions are not
-// painted: in the page they are controls.
+// one another as the painter lays a glyph over the ink before it. A panel's caption is the
+// atlas's ink of that caption in a box of that size, or nothing where the atlas has none.
 class AtlasGlyphSource final : public GlyphSource {
 public:
     explicit AtlasGlyphSource(const std::vector<AtlasGlyph>& atlas);
@@ -34,6 +34,7 @@ private:
     const std::vector<AtlasGlyph>& atlas_;
     std::string lastText_;
     TextInk last_;
+    TextInk caption_;
     TextInk empty_;
 };
 

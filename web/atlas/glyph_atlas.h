@@ -19,7 +19,8 @@ struct GlyphInk {
 
 // One character of the window font (or one word kept whole): its advance in 1/64 pixels and its
 // inks at the pen positions the diagram's texts put it at (the window font is hinted vertically
-// only, so glyphs sit at fractions of a pixel).
+// only, so glyphs sit at fractions of a pixel). A panel's caption is kept whole with the box it
+// is centred in: its one ink is placed from the box's top-left corner.
 struct AtlasGlyph {
     std::string text;
     int advance64 = 0;
@@ -30,6 +31,9 @@ struct AtlasGlyph {
         int advance64;
     };
     std::vector<PairAdvance> pairs;
+    // For a panel's caption: the size of the panel (0 for every other text).
+    int captionWidth = 0;
+    int captionHeight = 0;
 };
 
 // The glyphs that the diagram's texts are made of: made at build time from the window font

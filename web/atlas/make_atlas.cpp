@@ -1,12 +1,16 @@
 // Makes the glyph atlas of the browser edition from the window font as the desktop renders it,
 // and checks it: every text the diagram can show ("Zeit" and the scale texts, the "%6.3f"
-// numbers from -99.999 to 99.999) put together from the atlas must have exactly the ink that
-// QtGlyphSource renders for it. Writes a C++ source with the atlas.
+// numbers from -99.999 to 99.999) and the figure texts of a picture's strip (for random values)
+// put together from the atlas must have exactly the ink that QtGlyphSource renders for it. The
+// captions of the t min / t max panels (one for each t max) are kept whole, as QtGlyphSource
+// centres them in their panel. Writes a C++ source with the atlas.
 //   make_atlas OUTPUT.cpp
 #include "atlas_glyph_source.h"
 #include "glyph_atlas.h"
 
+#include "model/admissible_values.h"
 #include "model/number_text.h"
+#include "plot/diagram.h"
 #include "plot/qt/qt_glyph_source.h"
 #include "plot/qt/window_font.h"
 
@@ -22,6 +26,8 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -73,11 +79,54 @@ GlyphInk RenderInk(const QFont& font, const std::string& text, int fraction64) {
     return ink;
 }
 
-bool SameInk(const TextInk& a, const TextInk& b) {
+// The same pixels, and with `advance` the same place for a text that follows. A figure text of
+// the strip is the last of its row: its advance (Qt rounds the whole text's, the atlas the sum
+// of the glyphs') places nothing.
+bool SameInk(const TextInk& a, const TextInk& b, bool advance) {
+    if (advance && a.advance != b.advance)
+        return false;
     if (a.coverage.empty() && b.coverage.empty())
-        return a.advance == b.advance;
+        return true;
     return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height &&
-           a.advance == b.advance && a.coverage == b.coverage;
+           a.coverage == b.coverage;
+}
+
+// The figure texts of a picture's strip (DiagramControlsFor) for values over the ranges the model
+// gives them: U eff and Uq eff in volts, S / N in dB; and for zero, the infinities and NaN.
+std::vector<std::string> FigureTexts() {
+    using kvantolab::FormatNumber;
+    using kvantolab::Real;
+    std::mt19937_64 engine(20261216);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 30000; ++i) {
+        const Real uqeff = static_cast<long double>(std::pow(10.0, -10 + 11 * unit(engine)));
+        const Real sn = static_cast<long double>(-100 + 1100 * unit(engine));
+        const Real ueff = static_cast<long double>(30 * unit(engine));
+        texts.push_back("Uq eff = " + FormatNumber(uqeff, kvantolab::kPattern8_5e) + " V");
+        texts.push_back("S / N  -> " + FormatNumber(sn, kvantolab::kPattern8_3) + " dB");
+        texts.push_back("U eff = " + FormatNumber(ueff, kvantolab::kPattern8_4) + " V");
+    }
+    // No quantisation error at all: S / N is infinite.
+    using Limits = std::numeric_limits<Real>;
+    for (const Real special :
+         {Real(0), Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN()}) {
+        texts.push_back("Uq eff = " + FormatNumber(special, kvantolab::kPattern8_5e) + " V");
+        texts.push_back("S / N  -> " + FormatNumber(special, kvantolab::kPattern8_3) + " dB");
+        texts.push_back("U eff = " + FormatNumber(special, kvantolab::kPattern8_4) + " V");
+    }
+    return texts;
+}
+
+// The captions of the t min / t max panels, as DiagramControlsFor words them.
+std::vector<std::string> PanelCaptions() {
+    std::vector<std::string> captions{"t min = 0.000 ms"};
+    for (int item = 0; item < kvantolab::kTimeRangeItemCount; ++item)
+        captions.push_back("t max = " +
+                           kvantolab::FormatNumber(kvantolab::TmaxOfTimeRangeItem(item) * 1000,
+                                                   kvantolab::kPattern6_3) +
+                           " ms");
+    return captions;
 }
 
 void WriteSource(const std::vector<AtlasGlyph>& atlas, std::ostream& out) {
@@ -98,7 +147,7 @@ void WriteSource(const std::vector<AtlasGlyph>& atlas, std::ostream& out) {
         out << "        }, {";
         for (const AtlasGlyph::PairAdvance& pair : g.pairs)
             out << "{'" << pair.next << "', " << pair.advance64 << "}, ";
-        out << "}},\n";
+        out << "}, " << g.captionWidth << ", " << g.captionHeight << "},\n";
     }
     out << "    };\n    return atlas;\n}\n\n} // namespace kvantolab::web\n";
 }
@@ -114,7 +163,15 @@ int main(int argc, char** argv) {
     const QFont font = kvantolab::LoadWindowFont();
     const QFontMetricsF metrics(font);
     std::vector<AtlasGlyph> atlas;
-    for (const char c : std::string(" -.0123456789")) {
+    const std::vector<std::string> figureTexts = FigureTexts();
+    std::set<char> characters;
+    for (const char c : std::string(" -.0123456789"))
+        characters.insert(c);
+    std::set<char> figureCharacters;
+    for (const std::string& text : figureTexts)
+        figureCharacters.insert(text.begin(), text.end());
+    characters.insert(figureCharacters.begin(), figureCharacters.end());
+    for (const char c : characters) {
         const double advance = metrics.horizontalAdvance(QString(QChar(c)));
         atlas.push_back({std::string(1, c), static_cast<int>(std::lround(advance * 64)), {}, {}});
     }
@@ -139,6 +196,7 @@ int main(int argc, char** argv) {
     for (int k = -99999; k <= 99999; ++k)
         texts.push_back(kvantolab::FormatNumber(static_cast<kvantolab::Real>(k) / 1000,
                                                 kvantolab::kPattern6_3));
+    const std::size_t scaleTexts = texts.size();
     // Every pen position a character takes in these texts.
     std::set<std::pair<std::string, int>> needed;
     {
@@ -148,21 +206,46 @@ int main(int argc, char** argv) {
                 if (p.glyph->text != "Zeit")
                     needed.insert({p.glyph->text, p.pen64 & 63});
     }
+    // A figure text's characters stand wherever the number before them ends: every fraction of
+    // a pixel.
+    for (const char c : figureCharacters)
+        for (int fraction = 0; fraction < 64; ++fraction)
+            needed.insert({std::string(1, c), fraction});
     for (AtlasGlyph& glyph : atlas)
         for (const auto& [text, fraction] : needed)
             if (text == glyph.text)
                 glyph.inks.push_back(RenderInk(font, text, fraction));
 
+    texts.insert(texts.end(), figureTexts.begin(), figureTexts.end());
+    for (const std::string& caption : PanelCaptions()) {
+        const TextInk ink =
+            qt.Caption(caption, kvantolab::kTimePanelWidth, kvantolab::kTimePanelHeight);
+        atlas.push_back({caption,
+                         0,
+                         {{0, ink.left, ink.top, ink.width, ink.height, ink.coverage}},
+                         {},
+                         kvantolab::kTimePanelWidth,
+                         kvantolab::kTimePanelHeight});
+    }
+
     kvantolab::web::AtlasGlyphSource composed(atlas);
     long long differing = 0;
-    for (const std::string& text : texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string& text = texts[i];
         const TextInk rendered = qt.Text(text);
         const TextInk& made = composed.Text(text);
-        if (!SameInk(rendered, made) && differing++ < 10)
+        if (!SameInk(rendered, made, i < scaleTexts) && differing++ < 10)
             std::cerr << "the atlas does not give the ink of \"" << text << "\": " << rendered.left
                       << ' ' << rendered.top << ' ' << rendered.width << 'x' << rendered.height
                       << " +" << rendered.advance << " instead of " << made.left << ' ' << made.top
                       << ' ' << made.width << 'x' << made.height << " +" << made.advance << '\n';
+    }
+    for (const std::string& caption : PanelCaptions()) {
+        const int width = kvantolab::kTimePanelWidth, height = kvantolab::kTimePanelHeight;
+        if (!SameInk(qt.Caption(caption, width, height), composed.Caption(caption, width, height),
+                     false) &&
+            differing++ < 10)
+            std::cerr << "the atlas does not give the caption \"" << caption << "\"\n";
     }
     std::cout << texts.size() << " texts checked against the window font's rendering, " << differing
               << " differ; " << needed.size() << " glyph inks\n";

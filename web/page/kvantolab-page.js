@@ -10,8 +10,9 @@
   function paint() {
     var width = api.width(), height = api.height();
     var pointer = api.paint();
+    // Straight from the module's memory: putImageData copies the pixels itself.
     var pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, pointer, width * height * 4);
-    context.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0);
   }
 
   // Applies a whole set of settings and repaints. settings: { u0, us, f, phi, umax (typed
@@ -35,9 +36,9 @@
     api.recompute();
     paint();
     var texts = {};
-    ["E_umax", "L_stufe", "L_umin", "L_duq", "P_tmin", "P_tmax", "L_uqeff", "L_sn3", "L_ueff",
-     "notice", "levelGrid", "P_ueber", "figures", "description"].forEach(function (name) {
-      texts[name] = api.text(name);
+    api.texts().split("\x1e").forEach(function (record) {
+      var split = record.indexOf("\x1f");
+      if (split >= 0) texts[record.slice(0, split)] = record.slice(split + 1);
     });
     return { outcomes: outcomes, texts: texts };
   }
@@ -56,7 +57,7 @@
       paint: Module.cwrap("kv_paint", "number", []),
       width: Module.cwrap("kv_diagram_width", "number", []),
       height: Module.cwrap("kv_diagram_height", "number", []),
-      text: Module.cwrap("kv_text", "string", ["string"]),
+      texts: Module.cwrap("kv_texts", "string", []),
       layout: Module.cwrap("kv_layout_json", "string", []),
       messageKind: Module.cwrap("kv_judged_message_kind", "number", []),
       messageTitle: Module.cwrap("kv_message_title", "string", ["number"]),

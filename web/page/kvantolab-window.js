@@ -92,6 +92,7 @@ var kvantolabWindow = (function () {
       if (element) element.textContent = texts[name];
     });
     document.getElementById("E_umax").value = texts.E_umax;
+    document.getElementById("L_aufl").textContent = texts.L_aufl;
     ["P_tmin", "P_tmax"].forEach(function (name) {
       var panel = document.getElementById(name);
       panel.textContent = "";
@@ -169,7 +170,10 @@ var kvantolabWindow = (function () {
     });
     wire();
     kvantolabNames.attach(rows, window.kvantolab.names);
-    apply({});
+    // As the window starts: both grids ticked, no view.
+    document.querySelector("#CB_tabt input").checked = true;
+    document.querySelector("#CB_udisk input").checked = true;
+    apply({ sampleGrid: true, levelGrid: true });
     kvantolabGuard.attach(rows, apply);
   }
 

@@ -1,0 +1,84 @@
+// The C interface of the page's downloads: the diagram as a picture complete without the window
+// (the t min / t max panels with their captions, the figure strip under the error staircase),
+// and the tables of kvantolab-export --csv and --tabelle, byte for byte.
+#include "web/api/kv_export.h"
+#include "web/api/page_state.h"
+#include "web/atlas/atlas_glyph_source.h"
+#include "web/atlas/glyph_atlas.h"
+
+#include "figures/csv_table.h"
+#include "figures/spreadsheet_table.h"
+#include "plot/pixel_canvas.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kvantolab;
+
+struct Downloads {
+    web::AtlasGlyphSource glyphs{web::WindowFontAtlas()}; // the panels' captions too
+    std::vector<std::uint8_t> bytes; // the last picture's pixels or table's bytes
+    int pictureHeight = kDiagramHeight;
+};
+
+Downloads& TheDownloads() {
+    static Downloads downloads;
+    return downloads;
+}
+
+const std::uint8_t* Hand(std::string_view text) {
+    std::vector<std::uint8_t>& bytes = TheDownloads().bytes;
+    bytes.assign(text.begin(), text.end());
+    return bytes.data();
+}
+
+DiagramOptions PictureOptions() {
+    DiagramOptions options = web::PageOptions();
+    options.captions = true;
+    return options;
+}
+
+} // namespace
+
+// Paints the picture that kvantolab-export writes at scale 1 for the page's settings and returns
+// its pixels, 4 bytes R, G, B, A each, row by row; 820 pixels wide, kv_picture_height() high.
+KV_EXPORT const std::uint8_t* kv_picture() {
+    Downloads& downloads = TheDownloads();
+    const DiagramOptions options = PictureOptions();
+    const PictureSize size = DiagramPictureSize(options);
+    const TSignalModel model = Recomputed(web::PageModel());
+    PixelImage image(size.width, size.height, kWhite);
+    {
+        CanvasState state; // pen and brush start afresh, as for every exported picture
+        PixelCanvas canvas(image.Surface(), state, downloads.glyphs);
+        PaintDiagram(canvas, model, options);
+    }
+    downloads.pictureHeight = size.height;
+    downloads.bytes.resize(image.pixels.size() * 4);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const std::uint32_t p = image.pixels[i];
+        downloads.bytes[4 * i] = static_cast<std::uint8_t>(p >> 16);
+        downloads.bytes[4 * i + 1] = static_cast<std::uint8_t>(p >> 8);
+        downloads.bytes[4 * i + 2] = static_cast<std::uint8_t>(p);
+        downloads.bytes[4 * i + 3] = 255;
+    }
+    return downloads.bytes.data();
+}
+KV_EXPORT int kv_picture_height() {
+    return TheDownloads().pictureHeight;
+}
+
+// The exact CSV tables (kvantolab-export --csv) and the spreadsheet file (--tabelle) of the
+// page's settings; kv_download_length() gives the number of bytes.
+KV_EXPORT const std::uint8_t* kv_csv_tables() {
+    return Hand(MakeCsvTables(Recomputed(web::PageModel())));
+}
+KV_EXPORT const std::uint8_t* kv_spreadsheet_file() {
+    return Hand(MakeSpreadsheetFile(Recomputed(web::PageModel())));
+}
+KV_EXPORT int kv_download_length() {
+    return static_cast<int>(TheDownloads().bytes.size());
+}

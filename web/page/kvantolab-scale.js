@@ -1,0 +1,97 @@
+// The window's scale, compiled into kvantolab.js after the window (--post-js). The window (and
+// whatever the page shows above it) is shown at the largest whole number k of device pixels per
+// window pixel that fits the viewport, k at least the browser's own device pixels per CSS pixel,
+// so that the window never comes out smaller than at its normal size: every window pixel is a
+// k x k block of device pixels, the diagram's pixels copied, not smoothed. Where even that does
+// not fit (a tablet 768 pixels wide, a small laptop screen), the window is scaled down as a
+// whole until it fits, as a picture viewer fits a large picture: nothing needs scrolling, the
+// diagram is smoothed rather than losing lines, and the browser's own zoom still enlarges it.
+// The scale is chosen again when the viewport, the device pixel ratio or the window's size
+// changes.
+"use strict";
+var kvantolabScale = (function () {
+  var stage = null;
+  var shown = { k: 1, crisp: true, cssScale: 1 };
+  var resolution = null;
+
+  function style() {
+    var sheet = document.createElement("style");
+    sheet.textContent =
+      "html, body { overflow: hidden; height: 100%; }\n" +
+      "#kv-stage { position: absolute; left: 0; top: 0; width: max-content;" +
+      " transform-origin: 0 0; }\n" +
+      "#kv-stage.kv-smooth #diagram { image-rendering: auto; }\n";
+    document.head.appendChild(sheet);
+  }
+
+  // Everything the page shows of the window goes into one stage that is scaled as a whole; the
+  // message box (top layer), the closing screen and the menus stay at the browser's size.
+  function makeStage() {
+    stage = document.createElement("div");
+    stage.id = "kv-stage";
+    var parts = Array.prototype.filter.call(document.body.children, function (element) {
+      return element.tagName !== "SCRIPT" && element.tagName !== "DIALOG" &&
+             element.id !== "kv-closed" && !element.classList.contains("kv-unscaled");
+    });
+    document.body.insertBefore(stage, parts[0] || null);
+    parts.forEach(function (element) { stage.appendChild(element); });
+  }
+
+  function fit() {
+    // While the window is closed ("Beenden"), its scale stays for its return.
+    var windowElement = document.getElementById("window");
+    if (!windowElement || windowElement.hidden) return;
+    var ratio = window.devicePixelRatio || 1;
+    var width = stage.scrollWidth, height = stage.scrollHeight;
+    var viewWidth = document.documentElement.clientWidth;
+    var viewHeight = document.documentElement.clientHeight;
+    if (width === 0 || height === 0) return;
+    // The largest whole k: device pixels per window pixel.
+    var k = Math.floor(Math.min(viewWidth * ratio / width, viewHeight * ratio / height) + 1e-9);
+    var cssScale, crisp = k >= 1 && k >= ratio - 1e-9;
+    if (crisp) {
+      cssScale = k / ratio;
+    } else {
+      cssScale = Math.min(viewWidth / width, viewHeight / height);
+      k = cssScale * ratio;
+    }
+    // Centred across, on a whole device pixel; at the top.
+    var left = Math.max(0, Math.floor((viewWidth - width * cssScale) * ratio / 2)) / ratio;
+    stage.style.transform = "translate(" + left + "px, 0px) scale(" + cssScale + ")";
+    stage.classList.toggle("kv-smooth", !crisp);
+    shown = { k: k, crisp: crisp, cssScale: cssScale, left: left };
+  }
+
+  // A change of the device pixel ratio (browser zoom, another screen) fires no resize everywhere.
+  function watchResolution() {
+    if (!window.matchMedia) return;
+    if (resolution) resolution.removeEventListener("change", onResolution);
+    resolution = window.matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
+    resolution.addEventListener("change", onResolution);
+  }
+  function onResolution() {
+    watchResolution();
+    fit();
+  }
+
+  function start() {
+    style();
+    makeStage();
+    fit();
+    window.addEventListener("resize", fit);
+    window.addEventListener("orientationchange", fit);
+    watchResolution();
+    // The window's own size changes when something is added above it or it is closed.
+    if (window.ResizeObserver) new ResizeObserver(fit).observe(stage);
+  }
+
+  return { start: start, shown: function () { return shown; }, fit: fit };
+})();
+
+(function () {
+  var built = Module.onRuntimeInitialized;
+  Module.onRuntimeInitialized = function () {
+    built();
+    kvantolabScale.start();
+  };
+})();
