@@ -147,14 +147,14 @@ var kvantolabWindow = (function () {
         apply({ selection: selection });
       });
     });
-    document.getElementById("B_ende").addEventListener("click", function () {
-      document.getElementById("window").hidden = true;
-      document.getElementById("kv-closed").hidden = false;
-    });
-    document.getElementById("kv-reopen").addEventListener("click", function () {
-      document.getElementById("kv-closed").hidden = true;
-      document.getElementById("window").hidden = false;
-    });
+    // "Beenden" closes the window with its title bar; the closing screen offers it again.
+    function showWindow(shown) {
+      document.getElementById("window").hidden = !shown;
+      document.body.classList.toggle("kv-ended", !shown);
+      document.getElementById("kv-closed").hidden = shown;
+    }
+    document.getElementById("B_ende").addEventListener("click", function () { showWindow(false); });
+    document.getElementById("kv-reopen").addEventListener("click", function () { showWindow(true); });
   }
 
   function build(rows) {
