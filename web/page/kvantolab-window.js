@@ -34,10 +34,11 @@ var kvantolabWindow = (function () {
         break;
       case "list":
         element = document.createElement("select");
-        element.className = "kv-list";
+        element.className = row.colour ? "kv-list kv-coloured" : "kv-list";
         row.items.forEach(function (text, index) {
           var option = document.createElement("option");
-          option.textContent = text;
+          // An option's text loses its runs of blanks; no-break blanks of the same width stay.
+          option.textContent = text.replace(/ /g, "\u00a0");
           option.value = String(index);
           element.appendChild(option);
         });
@@ -54,8 +55,14 @@ var kvantolabWindow = (function () {
       case "radio":
         element = document.createElement("div");
         element.className = "kv-radio";
+        // The two items share the height below the frame's top line, 8 pixels in from its sides.
+        var rowHeight = Math.floor((row.height - 8) / 2);
         row.text.split("\n").forEach(function (text, index) {
           var item = document.createElement("label");
+          item.style.left = "8px";
+          item.style.top = 5 + index * rowHeight + "px";
+          item.style.width = row.width - 16 + "px";
+          item.style.height = rowHeight + "px";
           var radio = document.createElement("input");
           radio.type = "radio";
           radio.name = row.name;
