@@ -1,6 +1,7 @@
 // Renders the main window as the desktop shows it after the start, without a focused control,
 // into a PNG of the window's client area:
-//   QT_QPA_PLATFORM=offscreen grab_window WINDOW.png
+//   QT_QPA_PLATFORM=offscreen grab_window WINDOW.png [HIDDEN...]
+// HIDDEN names controls left out of the picture.
 #include "ui/app_setup.h"
 #include "ui/form1.h"
 
@@ -12,18 +13,33 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: grab_window WINDOW.png\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: grab_window WINDOW.png [HIDDEN...]\n");
         return 2;
     }
     QApplication app(argc, argv);
     kvantolab::PrepareApplication(app);
     kvantolab::TForm1 form;
+    // No focus frame, as on the page compared with it. The first field, which the window gives
+    // the focus as it shows, does not get it: a field that has had the focus shows its text
+    // 3 pixels further in, the page's fields show it as a field that has not. The push button
+    // takes it instead and gives it up, unchanged.
+    QWidget* button = form.findChild<QWidget*>(QStringLiteral("B_ende"));
+    if (button == nullptr)
+        return 1;
+    button->setFocus(Qt::OtherFocusReason);
     form.show();
     QApplication::processEvents();
-    // No focus frame: the page's controls are compared unfocused as well.
-    if (QWidget* focused = QApplication::focusWidget())
-        focused->clearFocus();
+    button->clearFocus();
+    QApplication::processEvents();
+    for (int i = 2; i < argc; ++i) {
+        QWidget* hidden = form.findChild<QWidget*>(QString::fromLocal8Bit(argv[i]));
+        if (hidden == nullptr) {
+            std::fprintf(stderr, "no control %s\n", argv[i]);
+            return 1;
+        }
+        hidden->hide();
+    }
     QApplication::processEvents();
     const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
