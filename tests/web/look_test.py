@@ -54,7 +54,8 @@ return places;
 """
 
 # The panels of the time axis's ends, which the window moves to its own places, are left out of
-# both pictures, and what lies beneath them is compared.
+# both pictures, and what lies beneath them is compared; each is compared on its own, the
+# window's rendered alone, the page's at its place.
 MOVED = ["P_tmin", "P_tmax"]
 
 # Captions whose ink boxes are compared: labels on light panels that no control covers, and the
@@ -136,9 +137,13 @@ def main():
     tallies, texts = [], []
     with tempfile.TemporaryDirectory() as work:
         reference = os.path.join(work, "window.png")
-        subprocess.run([grab, reference] + MOVED, check=True, stdout=subprocess.DEVNULL,
-                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        output = subprocess.run([grab, reference] + MOVED, check=True, stdout=subprocess.PIPE,
+                                env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), text=True)
         desk = png_pixels.read(open(reference, "rb").read())
+        moved = {name: png_pixels.read(open(os.path.join(work, name + ".png"), "rb").read())
+                 for name in MOVED}
+        print("the moved panels in the window (name x y width height):",
+              ", ".join(line for line in output.stdout.splitlines() if line.startswith("P_")))
         driver = browser(os.path.join(work, "profile"))
         try:
             driver.set_window_size(1200, 900)
@@ -154,6 +159,10 @@ def main():
                 os.makedirs(sys.argv[3], exist_ok=True)
                 shutil.copy(reference, os.path.join(sys.argv[3], "window.png"))
                 open(os.path.join(sys.argv[3], "page.png"), "wb").write(shot)
+            driver.execute_script("for (const name of arguments[0]) "
+                                  "document.getElementById(name).style.visibility = '';", MOVED)
+            moved_page = {name: png_pixels.read(driver.find_element("id", name).screenshot_as_png)
+                          for name in MOVED}
         finally:
             driver.quit()
 
@@ -239,6 +248,19 @@ def main():
         compare_pixels(tally, desk, page, rings(left, top + 2, 13, 13, 7), "circle",
                        DIFFERENCE["radio"])
         text_box(f"RG_unibip item {item}", left + 15, top, width - 31, row_height)
+        tallies.append(tally)
+
+    # The moved panels on their own: bevel and face equal but for the caption, whose ink box lies
+    # within 1 pixel of the window's.
+    for name in MOVED:
+        x, y, width, height = place(name)
+        alone, shown = moved[name], moved_page[name]
+        a, b = ink_box(alone, 0, 0, width, height), ink_box(shown, 0, 0, width, height)
+        texts.append((name + " caption (in the panel)", a, b))
+        tally = Tally(name + " (alone)")
+        for px, py in rings(0, 0, width, height, max(width, height)):
+            if outside(a, px, py) and outside(b, px, py):
+                tally.add("bevel and face", alone.pixel(px, py), shown.pixel(px, py))
         tallies.append(tally)
 
     for name in LABELS:

@@ -1,11 +1,14 @@
 // Renders the main window as the desktop shows it after the start, without a focused control,
 // into a PNG of the window's client area:
 //   QT_QPA_PLATFORM=offscreen grab_window WINDOW.png [HIDDEN...]
-// HIDDEN names controls left out of the picture.
+// HIDDEN names controls left out of the picture; each is rendered on its own into NAME.png
+// beside it, and its place in the window printed as "NAME x y width height".
 #include "ui/app_setup.h"
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -33,11 +36,21 @@ int main(int argc, char* argv[]) {
     button->clearFocus();
     QApplication::processEvents();
     for (int i = 2; i < argc; ++i) {
-        QWidget* hidden = form.findChild<QWidget*>(QString::fromLocal8Bit(argv[i]));
+        auto* hidden = form.findChild<QWidget*>(QString::fromLocal8Bit(argv[i]));
         if (hidden == nullptr) {
             std::fprintf(stderr, "no control %s\n", argv[i]);
             return 1;
         }
+        const QString name = QString::fromLocal8Bit(argv[i]);
+        const QString path =
+            QFileInfo(QString::fromLocal8Bit(argv[1])).dir().filePath(name + ".png");
+        if (!hidden->grab().toImage().convertToFormat(QImage::Format_RGB32).save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        const QPoint place = hidden->mapTo(&form, QPoint(0, 0));
+        std::printf("%s %d %d %d %d\n", argv[i], place.x(), place.y(), hidden->width(),
+                    hidden->height());
         hidden->hide();
     }
     QApplication::processEvents();
