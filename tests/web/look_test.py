@@ -4,11 +4,10 @@ one device pixel per pixel, in the same state (both grids on, as the window star
 control by control at the places of the layout table:
 - the bevels of the group panels and panels, and the whole face of the captionless panels:
   every pixel equal;
-- an entry field: its frame, the shaded line beneath its top and its face equal; the corner
-  pixels, where the frame's grey blends with what lies behind, within a rounding difference;
-- a list and the push button: the straight parts of their frame equal; the rounded corners
-  (3 x 3 pixels each, antialiased by either renderer in its own way) and the shaded faces within
-  a small difference; the list's arrow close to the window's;
+- an entry field, a list and the push button: the straight parts of their frame equal, the
+  corner pixels (3 x 3 each), where the frame's colour blends with what lies behind, within a
+  rounding difference; the entry field's face equal, the shaded faces of the others within a
+  small difference, the list's arrow close to the window's;
 - a check box's box, checked and unchecked, and a radio button's circle and dot: the box's
   straight frame and the unchecked box's inside equal, its corner pixels close; what is
   antialiased (the check mark, the circle and the dot) within a difference, the check mark's ink
@@ -66,12 +65,10 @@ LABELS = ["Label10", "Label20", "Label2", "Label3", "Label4", "Label12", "L_umin
           "Label14", "Label15", "L_stufe", "Label16", "L_duq", "Label22", "L_qrast"]
 
 # The largest channel difference allowed where the renderers round or antialias differently:
-# the corner pixels of entry fields and check boxes, blends of the frame's grey with what lies
-# behind, drawn alike but rounded apart; the rounded corners of lists and the button, which the
-# browser antialiases itself; shaded faces, whose gradients each renderer rounds its own way;
-# the list's arrow; the radio button's circle and dot and the check mark, antialiased shapes.
-DIFFERENCE = {"blended corner": 8, "rounded corner": 48, "face": 3, "arrow": 8, "radio": 64,
-              "mark": 128}
+# the corner pixels of the frames, blends of the frame's colour with what lies behind, drawn
+# alike but rounded apart; shaded faces, whose gradients each renderer rounds its own way; the
+# list's arrow; the radio button's circle and dot and the check mark, antialiased shapes.
+DIFFERENCE = {"corner": 8, "face": 3, "arrow": 8, "radio": 64, "mark": 128}
 
 
 def dark(pixel):
@@ -120,7 +117,7 @@ def rings(x, y, width, height, count):
 def rounded_frame(tally, desk, page, x, y, width, height, inner, shaded):
     """A frame of one pixel with rounded corners: its straight pixels equal, the 3 x 3 corners
     close; the face inside, `inner`, equal or, where shaded from light to dark (a gradient that
-    each renderer rounds in its own way), within a small difference."""
+    each renderer rounds its own way), within a small difference."""
     frame, corners = [], []
     for px, py in rings(x, y, width, height, 2):
         near_x = min(px - x, x + width - 1 - px) < 3
@@ -130,8 +127,7 @@ def rounded_frame(tally, desk, page, x, y, width, height, inner, shaded):
         elif min(px - x, py - y, x + width - 1 - px, y + height - 1 - py) == 0:
             frame.append((px, py))
     compare_pixels(tally, desk, page, frame, "frame")
-    compare_pixels(tally, desk, page, corners, "corners",
-                   DIFFERENCE["rounded corner" if shaded else "blended corner"])
+    compare_pixels(tally, desk, page, corners, "corners", DIFFERENCE["corner"])
     compare_pixels(tally, desk, page, inner, "face", DIFFERENCE["face"] if shaded else 0)
 
 
@@ -236,7 +232,7 @@ def main():
         corners = [(px, py) for px, py in edge if (px - x) in (0, 12) and (py - top) in (0, 12)]
         inside = [p for p in box if p not in edge]
         compare_pixels(tally, desk, page, [p for p in edge if p not in corners], "frame")
-        compare_pixels(tally, desk, page, corners, "corners", DIFFERENCE["blended corner"])
+        compare_pixels(tally, desk, page, corners, "corners", DIFFERENCE["corner"])
         checked = "checked" in tally.name
         compare_pixels(tally, desk, page, inside, "inside", DIFFERENCE["mark"] if checked else 0)
         if checked:
