@@ -7,6 +7,14 @@
 var kvantolabWindow = (function () {
   var selection = 0;
 
+  // The text of a check box or radio item, which carries its focus frame.
+  function textOf(text) {
+    var span = document.createElement("span");
+    span.className = "kv-text";
+    span.textContent = text;
+    return span;
+  }
+
   function make(row) {
     var element;
     switch (row.kind) {
@@ -50,7 +58,7 @@ var kvantolabWindow = (function () {
         var box = document.createElement("input");
         box.type = "checkbox";
         element.appendChild(box);
-        element.appendChild(document.createTextNode(row.text));
+        element.appendChild(textOf(row.text));
         break;
       case "radio":
         element = document.createElement("div");
@@ -69,7 +77,7 @@ var kvantolabWindow = (function () {
           radio.value = String(index);
           radio.checked = index === row.selected;
           item.appendChild(radio);
-          item.appendChild(document.createTextNode(text));
+          item.appendChild(textOf(text));
           element.appendChild(item);
         });
         break;
