@@ -1,3 +1,4 @@
+<<<<<<< HEAD
 """The pixels of a PNG file in plain Python (zlib and struct), for comparing pictures without
 an imaging library."""
 
@@ -38,3 +39,89 @@ def read_png(path):
         rows.append(bytes(line) if step == 3 else bytes(v for j, v in enumerate(line) if j % 4 != 3))
         prev = line
     return width, height, b"".join(rows), chunks
+=======
+"""Reading and writing the 8-bit PNGs of the look test (a Qt grab, a Chromium screenshot) with
+the standard library only: RGB or RGBA, not interlaced, every PNG line filter."""
+
+import struct
+import zlib
+
+
+def _paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    if pa <= pb and pa <= pc:
+        return a
+    return b if pb <= pc else c
+
+
+class Image:
+    """Pixels as (r, g, b) tuples, row by row."""
+
+    def __init__(self, width, height, rows):
+        self.width, self.height, self.rows = width, height, rows
+
+    def pixel(self, x, y):
+        return self.rows[y][x]
+
+    def crop(self, left, top, width, height):
+        return Image(width, height, [row[left:left + width] for row in self.rows[top:top + height]])
+
+
+def read(data):
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    position, idat, header = 8, b"", None
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        body = data[position + 8:position + 8 + length]
+        position += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError("only 8-bit RGB or RGBA PNGs without interlacing")
+    step = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * step
+    previous = bytearray(stride)
+    rows = []
+    for y in range(height):
+        start = y * (stride + 1)
+        kind = raw[start]
+        line = bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            a = line[i - step] if i >= step else 0
+            b = previous[i]
+            c = previous[i - step] if i >= step else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                line[i] = (line[i] + _paeth(a, b, c)) & 255
+        rows.append([tuple(line[x * step:x * step + 3]) for x in range(width)])
+        previous = line
+    return Image(width, height, rows)
+
+
+def write(image, path, scale=1):
+    """A PNG of `image`, each pixel `scale` x `scale` pixels large (to look at a crop)."""
+    raw = bytearray()
+    for row in image.rows:
+        line = b"\x00" + b"".join(bytes(p) * scale for p in row)
+        raw += line * scale
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff))
+
+    header = struct.pack(">IIBBBBB", image.width * scale, image.height * scale, 8, 2, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                  chunk(b"IDAT", zlib.compress(bytes(raw))) + chunk(b"IEND", b""))
+>>>>>>> web-look

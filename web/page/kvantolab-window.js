@@ -7,6 +7,14 @@
 var kvantolabWindow = (function () {
   var selection = 0;
 
+  // The text of a check box or radio item, which carries its focus frame.
+  function textOf(text) {
+    var span = document.createElement("span");
+    span.className = "kv-text";
+    span.textContent = text;
+    return span;
+  }
+
   function make(row) {
     var element;
     switch (row.kind) {
@@ -34,10 +42,11 @@ var kvantolabWindow = (function () {
         break;
       case "list":
         element = document.createElement("select");
-        element.className = "kv-list";
+        element.className = row.colour ? "kv-list kv-coloured" : "kv-list";
         row.items.forEach(function (text, index) {
           var option = document.createElement("option");
-          option.textContent = text;
+          // An option's text loses its runs of blanks; no-break blanks of the same width stay.
+          option.textContent = text.replace(/ /g, "\u00a0");
           option.value = String(index);
           element.appendChild(option);
         });
@@ -49,20 +58,26 @@ var kvantolabWindow = (function () {
         var box = document.createElement("input");
         box.type = "checkbox";
         element.appendChild(box);
-        element.appendChild(document.createTextNode(row.text));
+        element.appendChild(textOf(row.text));
         break;
       case "radio":
         element = document.createElement("div");
         element.className = "kv-radio";
+        // The two items share the height below the frame's top line, 8 pixels in from its sides.
+        var rowHeight = Math.floor((row.height - 8) / 2);
         row.text.split("\n").forEach(function (text, index) {
           var item = document.createElement("label");
+          item.style.left = "8px";
+          item.style.top = 5 + index * rowHeight + "px";
+          item.style.width = row.width - 16 + "px";
+          item.style.height = rowHeight + "px";
           var radio = document.createElement("input");
           radio.type = "radio";
           radio.name = row.name;
           radio.value = String(index);
           radio.checked = index === row.selected;
           item.appendChild(radio);
-          item.appendChild(document.createTextNode(text));
+          item.appendChild(textOf(text));
           element.appendChild(item);
         });
         break;
