@@ -51,4 +51,8 @@ struct ControlRow {
 // The name of the window itself, the parent of the top-level controls.
 inline constexpr const char* kWindowName = "Form1";
 
+// The window's client area, in which the controls lie; what reaches beyond it is cut off.
+inline constexpr int kClientWidth = 1002;
+inline constexpr int kClientHeight = 674;
+
 } // namespace kvantolab

@@ -78,7 +78,7 @@ exports=_kv_judge,_kv_judged_field_text,_kv_judged_message,_kv_set_selection,_kv
 exports+=,_kv_set_resolution_item,_kv_set_polarity,_kv_set_tmax_item,_kv_recompute,_kv_paint
 exports+=,_kv_diagram_width,_kv_diagram_height,_kv_texts,_kv_layout_json
 exports+=,_kv_judged_message_kind,_kv_message_title,_kv_window_title,_kv_diagram_accessible_name
-exports+=,_kv_picture,_kv_picture_height,_kv_csv_tables,_kv_spreadsheet_file,_kv_download_length
+exports+=,_kv_client_width,_kv_client_height,_kv_picture,_kv_picture_height,_kv_csv_tables,_kv_spreadsheet_file,_kv_download_length
 NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -I. \
     -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web \
     -sEXPORTED_FUNCTIONS="$exports" -sEXPORTED_RUNTIME_METHODS=cwrap,HEAPU8 \

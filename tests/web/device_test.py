@@ -178,7 +178,8 @@ def check_touch(driver, page, failures):
         failures.append(f"touch-action: {action}")
 
     box = "#CB_tabt input"
-    for expected in (True, False):
+    ticked = driver.execute_script(f"return document.querySelector('{box}').checked")
+    for expected in (not ticked, ticked):
         x, y = centre(driver, box)
         touch(driver, "touchStart", x, y)
         touch(driver, "touchEnd")

@@ -30,7 +30,7 @@ import tempfile
 import png_pixels
 from picture_test import browser
 
-# The window's client area is 1002 pixels wide, the page's window 1004: compared is what both show.
+# Both show the client area of 1002 x 674 pixels; the controls reaching beyond it are cut off.
 # The places of the table's controls, absolute, and the page's state made the window's start.
 PREPARE = """
 const rows = kvantolab.layout;

@@ -1,47 +1,6 @@
-<<<<<<< HEAD
-"""The pixels of a PNG file in plain Python (zlib and struct), for comparing pictures without
-an imaging library."""
-
-import struct, zlib
-
-def read_png(path):
-    """Width, height, the pixels (3 bytes R, G, B each, row by row; alpha dropped) and the
-    chunks by type of an 8-bit RGB or RGBA, non-interlaced PNG."""
-    data = open(path, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n"
-    pos, idat, chunks = 8, b"", {}
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        chunks[kind] = body
-        if kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"])
-    assert depth == 8 and colour in (2, 6) and interlace == 0
-    step = 3 if colour == 2 else 4
-    raw = zlib.decompress(idat)
-    stride = width * step
-    rows, prev = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - step] if i >= step else 0
-            b = prev[i]
-            c = prev[i - step] if i >= step else 0
-            if kind == 1: line[i] = (line[i] + a) & 255
-            elif kind == 2: line[i] = (line[i] + b) & 255
-            elif kind == 3: line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line) if step == 3 else bytes(v for j, v in enumerate(line) if j % 4 != 3))
-        prev = line
-    return width, height, b"".join(rows), chunks
-=======
-"""Reading and writing the 8-bit PNGs of the look test (a Qt grab, a Chromium screenshot) with
-the standard library only: RGB or RGBA, not interlaced, every PNG line filter."""
+"""Reading and writing 8-bit PNGs with the standard library only (a Qt grab, a Chromium
+screenshot, a download, kvantolab-export's file): RGB or RGBA, not interlaced, every PNG line
+filter."""
 
 import struct
 import zlib
@@ -68,26 +27,26 @@ class Image:
         return Image(width, height, [row[left:left + width] for row in self.rows[top:top + height]])
 
 
-def read(data):
+def _decode(data):
+    """Width, height, bytes per pixel, the unfiltered lines and the chunks by type."""
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError("not a PNG")
-    position, idat, header = 8, b"", None
+    position, idat, chunks = 8, b"", {}
     while position < len(data):
         length, kind = struct.unpack(">I4s", data[position:position + 8])
         body = data[position + 8:position + 8 + length]
         position += 12 + length
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
+        chunks[kind] = body
+        if kind == b"IDAT":
             idat += body
-    width, height, depth, colour, _, _, interlace = header
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"])
     if depth != 8 or colour not in (2, 6) or interlace:
         raise ValueError("only 8-bit RGB or RGBA PNGs without interlacing")
     step = 3 if colour == 2 else 4
     raw = zlib.decompress(idat)
     stride = width * step
     previous = bytearray(stride)
-    rows = []
+    lines = []
     for y in range(height):
         start = y * (stride + 1)
         kind = raw[start]
@@ -104,9 +63,28 @@ def read(data):
                 line[i] = (line[i] + (a + b) // 2) & 255
             elif kind == 4:
                 line[i] = (line[i] + _paeth(a, b, c)) & 255
-        rows.append([tuple(line[x * step:x * step + 3]) for x in range(width)])
+        lines.append(line)
         previous = line
+    return width, height, step, lines, chunks
+
+
+def read(data):
+    """The picture of PNG bytes as an Image (alpha dropped)."""
+    width, height, step, lines, _ = _decode(data)
+    rows = [[tuple(line[x * step:x * step + 3]) for x in range(width)] for line in lines]
     return Image(width, height, rows)
+
+
+def read_png(path):
+    """Width, height, the pixels (3 bytes R, G, B each, row by row; alpha dropped) and the
+    chunks by type of a PNG file."""
+    with open(path, "rb") as source:
+        width, height, step, lines, chunks = _decode(source.read())
+    if step == 3:
+        pixels = b"".join(bytes(line) for line in lines)
+    else:
+        pixels = b"".join(bytes(v for j, v in enumerate(line) if j % 4 != 3) for line in lines)
+    return width, height, pixels, chunks
 
 
 def write(image, path, scale=1):
@@ -124,4 +102,3 @@ def write(image, path, scale=1):
     with open(path, "wb") as out:
         out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
                   chunk(b"IDAT", zlib.compress(bytes(raw))) + chunk(b"IEND", b""))
->>>>>>> web-look

@@ -6,16 +6,19 @@
 #include "web/atlas/atlas_glyph_source.h"
 #include "web/atlas/glyph_atlas.h"
 
+#include "layout/control_row.h"
 #include "layout/diagram_description.h"
 #include "layout/window_texts.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/entry_check.h"
 #include "model/resolution_notice.h"
+#include "plot/colours.h"
 #include "plot/diagram.h"
 #include "plot/pixel_canvas.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +51,16 @@ Page& ThePage() {
 const char* Hand(const std::string& text) {
     ThePage().text = text;
     return ThePage().text.c_str();
+}
+
+std::string CssColour(Rgb colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+    return text;
+}
+
+std::string Place(Point point) {
+    return std::to_string(point.x) + " " + std::to_string(point.y);
 }
 
 } // namespace
@@ -133,14 +146,23 @@ KV_EXPORT int kv_diagram_width() {
 KV_EXPORT int kv_diagram_height() {
     return kDiagramHeight;
 }
+// The window's client area, in which the page places the controls.
+KV_EXPORT int kv_client_width() {
+    return kClientWidth;
+}
+KV_EXPORT int kv_client_height() {
+    return kClientHeight;
+}
 
 // The texts of the controls besides the diagram, all at once, each as its name, a unit
 // separator (0x1f) and its text, followed by a record separator (0x1e): "E_umax", "L_stufe",
 // "L_umin", "L_duq", "P_tmax", "P_tmin", "L_uqeff", "L_sn3", "L_ueff", "L_aufl", "notice" (the
 // resolution notice), "levelGrid" ("1" when the resolution has a level grid), "P_ueber" ("1"
-// when the overdrive panel is shown), "figures" ("1" when the figure labels are), "description"
-// (what the diagram shows, for a screen reader). Made once per change: each text is formatted
-// from the model only here.
+// when the overdrive panel is marked; "P_ueber_marked_colour" is its colour then), "figures" ("1"
+// when the figure labels are), "description" (what the diagram shows, for a screen reader),
+// "overdriven" ("1" when the converter is overdriven), "P_tmin_place" and "P_tmax_place" (where the
+// two time panels go, "x y"). Made once per change: each text is formatted from the model only
+// here.
 KV_EXPORT const char* kv_texts() {
     Page& page = ThePage();
     const ConverterTexts converter = MakeConverterTexts(page.model);
@@ -158,7 +180,11 @@ KV_EXPORT const char* kv_texts() {
         {"L_aufl", ResolutionCaption(page.model.Bipolar)},
         {"notice", ResolutionNoticeText(page.model)},
         {"levelGrid", HasLevelGrid(page.model.Nbit) ? "1" : "0"},
+        {"overdriven", page.model.Overdriven ? "1" : "0"},
         {"P_ueber", controls.overdriveMarked ? "1" : "0"},
+        {"P_ueber_marked_colour", CssColour(kOrange)},
+        {"P_tmin_place", Place(kTminPanelPos)},
+        {"P_tmax_place", Place(kTmaxPanelPos)},
         {"figures", controls.figuresShown ? "1" : "0"},
         {"description", DiagramDescription(page.model, page.options.selection, page.options.grids)},
     };

@@ -195,7 +195,8 @@ var kvantolabDownloads = (function () {
     ["pointerup", "pointercancel", "pointerleave"].forEach(function (name) {
       diagram.addEventListener(name, cancelPress);
     });
-    document.addEventListener("keydown", onKey, true);
+    // On the window, so that an open menu has every key before the entry guard sees it.
+    window.addEventListener("keydown", onKey, true);
     document.addEventListener("pointerdown", function (event) {
       if (isOpen() && !menu.contains(event.target)) close();
     }, true);

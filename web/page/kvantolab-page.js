@@ -66,7 +66,8 @@
     };
     window.kvantolab = { apply: apply, layout: JSON.parse(api.layout()), ready: false,
                          messageTitle: api.messageTitle, informationKind: 1,
-                         names: { title: api.windowTitle(), diagram: api.diagramName() } };
+                         names: { title: api.windowTitle(), diagram: api.diagramName() },
+                         clientSize: [Module._kv_client_width(), Module._kv_client_height()] };
     kvantolabWindow.build(window.kvantolab.layout);
     window.kvantolab.ready = true;
   };

@@ -33,8 +33,14 @@ var kvantolabScale = (function () {
       return element.tagName !== "SCRIPT" && element.tagName !== "DIALOG" &&
              element.id !== "kv-closed" && !element.classList.contains("kv-unscaled");
     });
+    // Moving an element takes the focus from it: the control that had it gets it back.
+    var focused = document.activeElement;
     document.body.insertBefore(stage, parts[0] || null);
     parts.forEach(function (element) { stage.appendChild(element); });
+    if (focused && focused !== document.body && focused !== document.activeElement) {
+      focused.focus();
+      if (focused.type === "text") focused.select();
+    }
   }
 
   function fit() {

@@ -106,17 +106,28 @@ var kvantolabWindow = (function () {
       var element = document.getElementById(name);
       if (element) element.textContent = texts[name];
     });
+    // The effective values and S / N are shown only with the figures.
+    ["L_uqeff", "L_ueff", "L_sn1", "L_sn2", "L_sn3"].forEach(function (name) {
+      document.getElementById(name).style.visibility = texts.figures === "1" ? "" : "hidden";
+    });
     document.getElementById("E_umax").value = texts.E_umax;
     document.getElementById("L_aufl").textContent = texts.L_aufl;
     ["P_tmin", "P_tmax"].forEach(function (name) {
       var panel = document.getElementById(name);
+      var place = texts[name + "_place"].split(" ");
+      panel.style.left = place[0] + "px";
+      panel.style.top = place[1] + "px";
       panel.textContent = "";
       var caption = document.createElement("span");
       caption.className = "kv-caption";
       caption.textContent = texts[name];
       panel.appendChild(caption);
     });
-    document.getElementById("P_ueber").style.visibility = texts.P_ueber === "1" ? "visible" : "hidden";
+    // Shown while the converter is overdriven; once the overdrive is marked in the diagram, the
+    // panel keeps the marking's colour, as the window's panel does.
+    var overdrive = document.getElementById("P_ueber");
+    overdrive.style.visibility = texts.overdriven === "1" ? "visible" : "hidden";
+    if (texts.P_ueber === "1") overdrive.style.backgroundColor = texts.P_ueber_marked_colour;
     kvantolabNames.describe(texts);
   }
 
@@ -174,6 +185,8 @@ var kvantolabWindow = (function () {
 
   function build(rows) {
     var root = document.getElementById("window");
+    root.style.width = window.kvantolab.clientSize[0] + "px";
+    root.style.height = window.kvantolab.clientSize[1] + "px";
     var elements = { Form1: root };
     window.kvantolabLegendBoxes = [];
     rows.forEach(function (row) {
@@ -185,6 +198,7 @@ var kvantolabWindow = (function () {
     });
     wire();
     kvantolabNames.attach(rows, window.kvantolab.names);
+    document.getElementById("kv-titlebar").style.width = root.style.width;
     // As the window starts: both grids ticked, no view.
     document.querySelector("#CB_tabt input").checked = true;
     document.querySelector("#CB_udisk input").checked = true;
