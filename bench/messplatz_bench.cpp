@@ -5,11 +5,17 @@
 // thread (table, spectra and sound clips), the hand-over to the main thread, filling the tab and
 // painting it. Counters: to_shown_ms, until the measurement is handed to the tabs; paint_ms,
 // from there until the frame is painted.
+//
+// MessplatzShow: what the main thread does when a measurement arrives, alone: the table filled
+// and both plots rendered (ShowMeasurement of the two tabs). While it runs, a repaint of the
+// main window waits.
 #include "ui/app_setup.h"
 #include "ui/form1.h"
 #include "ui/message_presenter.h"
 #include "ui/messplatz/messplatz_launcher.h"
 #include "ui/messplatz/messplatz_window.h"
+#include "ui/messplatz/sn_tab.h"
+#include "ui/messplatz/spectrum_tab.h"
 #include "ui/widgets/entry_field.h"
 
 #include <QAbstractButton>
@@ -117,6 +123,15 @@ void Follow(benchmark::State& state, int tab, const char* dither) {
     state.counters["paint_ms"] = benchmark::Counter(paint, perRun);
 }
 
+void ShowOnMainThread(benchmark::State& state) {
+    WaitForRest();
+    const SharedMeasurement measurement = g_messplatz->Shown();
+    for (auto _ : state) {
+        g_messplatz->snTab()->ShowMeasurement(measurement);
+        g_messplatz->spectrumTab()->ShowMeasurement(measurement);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -158,6 +173,7 @@ int main(int argc, char** argv) {
                                  "RB_dither2")
         ->UseManualTime()
         ->Unit(unit);
+    benchmark::RegisterBenchmark("MessplatzShow/main_thread", ShowOnMainThread)->Unit(unit);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
