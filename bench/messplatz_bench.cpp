@@ -4,7 +4,8 @@
 // painted. It holds the main window's commit and repaint, the computation on the Messplatz's
 // thread (table, spectra and sound clips), the hand-over to the main thread, filling the tab and
 // painting it. Counters: to_shown_ms, until the measurement is handed to the tabs; paint_ms,
-// from there until the frame is painted.
+// from there until the frame is painted; painted, the share of changes that painted a frame
+// (on "Hören" a new measurement changes no text unless the applied boost changes).
 //
 // MessplatzShow: what the main thread does when a measurement arrives, alone: the table filled
 // and both plots rendered (ShowMeasurement of the two tabs). While it runs, a repaint of the
@@ -92,6 +93,7 @@ void Follow(benchmark::State& state, int tab, const char* dither) {
     WaitForRest();
     double toShown = 0;
     double paint = 0;
+    double framesPainted = 0;
     for (auto _ : state) {
         g_form->E_f->setFocus(Qt::OtherFocusReason);
         Drain();
@@ -107,20 +109,24 @@ void Follow(benchmark::State& state, int tab, const char* dither) {
         const auto start = Clock::now();
         g_form->E_f->setText(QString::fromLatin1(kFrequencies[g_nextFrequency++ % 2]));
         QTest::keyClick(g_form->windowHandle(), Qt::Key_Tab);
-        while (shownPaints < 0 || !AtRest() || g_paints->count() == shownPaints)
+        while (shownPaints < 0 || !AtRest())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        // The frame that the new measurement asked for (none on "Hören" when no text changed).
+        QCoreApplication::processEvents();
         const auto end = Clock::now();
 
         QObject::disconnect(connection);
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         toShown += Milliseconds(shownAt - start);
         paint += Milliseconds(end - shownAt);
+        framesPainted += g_paints->count() > shownPaints ? 1 : 0;
         if (g_messplatz->Shown() == before)
             state.SkipWithError("the Messplatz did not follow");
     }
     const auto perRun = benchmark::Counter::kAvgIterations;
     state.counters["to_shown_ms"] = benchmark::Counter(toShown, perRun);
     state.counters["paint_ms"] = benchmark::Counter(paint, perRun);
+    state.counters["painted"] = benchmark::Counter(framesPainted, perRun);
 }
 
 void ShowOnMainThread(benchmark::State& state) {
