@@ -77,7 +77,7 @@ bool AtRest() {
 
 void WaitForRest() {
     while (!AtRest())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Drain();
 }
 
@@ -110,7 +110,7 @@ void Follow(benchmark::State& state, int tab, const char* dither) {
         g_form->E_f->setText(QString::fromLatin1(kFrequencies[g_nextFrequency++ % 2]));
         QTest::keyClick(g_form->windowHandle(), Qt::Key_Tab);
         while (shownPaints < 0 || !AtRest())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The frame that the new measurement asked for (none on "Hören" when no text changed).
         QCoreApplication::processEvents();
         const auto end = Clock::now();

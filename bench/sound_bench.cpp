@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -41,7 +42,7 @@ TMessplatzWindow* g_messplatz = nullptr;
 
 void WaitForRest() {
     while (g_messplatz->Computing() || g_messplatz->Shown() == nullptr)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 
@@ -73,7 +74,10 @@ void Play(benchmark::State& state, bool afterChange) {
                 readAt = Clock::now();
                 read = true;
             }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            // Polled, with a pause: a busy main thread would take a processor from the
+            // computation, which the program's idle event loop does not.
+            QCoreApplication::processEvents();
+            QThread::usleep(200);
         }
         const auto end = Clock::now();
         if (!read)

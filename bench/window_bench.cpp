@@ -75,7 +75,7 @@ bool MessplatzAtRest() {
 
 void WaitForMessplatz() {
     while (!MessplatzAtRest())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Drain();
 }
 
