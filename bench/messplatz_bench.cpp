@@ -10,10 +10,10 @@
 // MessplatzShow: what the main thread does when a measurement arrives, alone: the table filled
 // and both plots rendered (ShowMeasurement of the two tabs). While it runs, a repaint of the
 // main window waits.
+#include "shown_messplatz.h"
 #include "ui/app_setup.h"
 #include "ui/form1.h"
 #include "ui/message_presenter.h"
-#include "ui/messplatz/messplatz_launcher.h"
 #include "ui/messplatz/messplatz_window.h"
 #include "ui/messplatz/sn_tab.h"
 #include "ui/messplatz/spectrum_tab.h"
@@ -75,12 +75,6 @@ bool AtRest() {
     return !g_messplatz->Computing() && g_messplatz->Shown() != nullptr;
 }
 
-void WaitForRest() {
-    while (!AtRest())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    Drain();
-}
-
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -90,7 +84,7 @@ void Follow(benchmark::State& state, int tab, const char* dither) {
     g_messplatz->tabs()->setCurrentIndex(tab);
     g_messplatz->findChild<QAbstractButton*>(QString::fromLatin1(dither))->click();
     QApplication::setActiveWindow(g_form);
-    WaitForRest();
+    WaitForMessplatzAtRest(*g_messplatz);
     double toShown = 0;
     double paint = 0;
     double framesPainted = 0;
@@ -130,7 +124,7 @@ void Follow(benchmark::State& state, int tab, const char* dither) {
 }
 
 void ShowOnMainThread(benchmark::State& state) {
-    WaitForRest();
+    WaitForMessplatzAtRest(*g_messplatz);
     const SharedMeasurement measurement = g_messplatz->Shown();
     for (auto _ : state) {
         g_messplatz->snTab()->ShowMeasurement(measurement);
@@ -141,29 +135,15 @@ void ShowOnMainThread(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const std::unique_ptr<QApplication> app = StartHeadless(argc, argv);
+    if (!app)
         return 1;
-    PrepareApplication(app);
-    MessagePresenter::SetTestHook([](const ShownMessage&) {});
 
     auto form = std::make_unique<TForm1>();
-    auto* launcher = new TMessplatzLauncher(*form); // owned by the form, as in the program
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get()))
-        qWarning("the window did not become active");
-    launcher->Open();
     g_form = form.get();
-    g_messplatz = launcher->window();
+    g_messplatz = &ShowWithMessplatz(*form);
     WindowPaintCounter paints(g_messplatz);
     g_paints = &paints;
-    if (!QTest::qWaitForWindowExposed(g_messplatz))
-        qWarning("the Messplatz was not shown");
-    WaitForRest();
 
     const auto unit = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("MessplatzFollow/listen", Follow, 0, "RB_dither0")

@@ -7,11 +7,11 @@
 // PlayLatency/ready: the Messplatz shows the current state. PlayLatency/after_change: the click
 // comes right after a parameter change in the main window, so the clip is still being computed
 // and plays when it is ready.
+#include "shown_messplatz.h"
 #include "ui/app_setup.h"
 #include "ui/form1.h"
 #include "ui/message_presenter.h"
 #include "ui/messplatz/listen_tab.h"
-#include "ui/messplatz/messplatz_launcher.h"
 #include "ui/messplatz/messplatz_window.h"
 #include "ui/messplatz/sound_player.h"
 #include "ui/widgets/entry_field.h"
@@ -40,12 +40,6 @@ std::size_t g_nextFrequency = 0;
 TForm1* g_form = nullptr;
 TMessplatzWindow* g_messplatz = nullptr;
 
-void WaitForRest() {
-    while (g_messplatz->Computing() || g_messplatz->Shown() == nullptr)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents();
-}
-
 void ChangeFrequency() {
     g_form->E_f->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
@@ -62,7 +56,7 @@ void Play(benchmark::State& state, bool afterChange) {
     QPushButton* button = g_messplatz->listenTab()->playButton(measure::SoundSource::Quantised);
     double sourceRead = 0;
     for (auto _ : state) {
-        WaitForRest();
+        WaitForMessplatzAtRest(*g_messplatz);
         if (afterChange)
             ChangeFrequency();
         const auto start = Clock::now();
@@ -95,27 +89,13 @@ void Play(benchmark::State& state, bool afterChange) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const std::unique_ptr<QApplication> app = StartHeadless(argc, argv);
+    if (!app)
         return 1;
-    PrepareApplication(app);
-    MessagePresenter::SetTestHook([](const ShownMessage&) {});
 
     auto form = std::make_unique<TForm1>();
-    auto* launcher = new TMessplatzLauncher(*form); // owned by the form, as in the program
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get()))
-        qWarning("the window did not become active");
-    launcher->Open();
     g_form = form.get();
-    g_messplatz = launcher->window();
-    if (!QTest::qWaitForWindowExposed(g_messplatz))
-        qWarning("the Messplatz was not shown");
-    WaitForRest();
+    g_messplatz = &ShowWithMessplatz(*form);
     std::printf("sound device: %s\n",
                 g_messplatz->player()->Available() ? "found" : "none (every run is skipped)");
 
