@@ -1,6 +1,8 @@
 // Starts the program as ui/main.cpp does, but ends as soon as the window's first paint has been
 // made, and reports the clock; with --redraws N it then repaints the window N times and reports
-// the memory of the process.
+// the memory of the process. Built twice: kvantolab_probe sets the window up with the Messplatz's
+// launcher and Qt Multimedia linked, as the program is; kvantolab_probe_without_messplatz
+// leaves both out, for comparison.
 //
 // Printed, one "name value" per line:
 //   main_entry_ns, form_painted_ns, frame_done_ns
@@ -20,6 +22,9 @@
 #include "ui/legend_table.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/entry_field.h"
+#ifdef KVANTOLAB_PROBE_WITH_MESSPLATZ
+#include "ui/messplatz/messplatz_launcher.h"
+#endif
 
 #include <QApplication>
 #include <QEvent>
@@ -168,6 +173,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     kvantolab::PrepareApplication(app);
     kvantolab::TForm1 form;
+#ifdef KVANTOLAB_PROBE_WITH_MESSPLATZ
+    kvantolab::TMessplatzLauncher messplatz(form);
+#endif
     FirstPaintWatch watch(form.diagramView());
     form.show();
     QApplication::exec();

@@ -10,6 +10,10 @@
 // Footprint/10000_repaints: the peak resident size after start-up, after 1000 and after 10000
 // repaints of the window with all six views and an overdriven signal, and the growth between
 // 1000 and 10000 repaints.
+//
+// Both run on the probe as the program is (the Messplatz's launcher set up, Qt Multimedia
+// linked) and, as StartUpWithoutMessplatz and FootprintWithoutMessplatz, on a probe without
+// them.
 #include <benchmark/benchmark.h>
 
 #include <cerrno>
@@ -41,8 +45,8 @@ struct ProbeRun {
     std::map<std::string, double> values;
 };
 
-// Runs the probe with `args` and collects its "name value" lines.
-ProbeRun RunProbe(const std::vector<std::string>& args) {
+// Runs the probe `path` with `args` and collects its "name value" lines.
+ProbeRun RunProbe(const char* path, const std::vector<std::string>& args) {
     ProbeRun run;
     int out[2];
     if (pipe(out) != 0)
@@ -53,7 +57,7 @@ ProbeRun RunProbe(const std::vector<std::string>& args) {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
 
-    std::vector<std::string> words{KVANTOLAB_PROBE_PATH};
+    std::vector<std::string> words{path};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& w : words)
@@ -89,10 +93,10 @@ ProbeRun RunProbe(const std::vector<std::string>& args) {
     return run;
 }
 
-void StartUpToFirstPaint(benchmark::State& state) {
+void StartUpToFirstPaint(benchmark::State& state, const char* probe) {
     double toMain = 0, mainToPaint = 0, paintToFrame = 0, toExit = 0;
     for (auto _ : state) {
-        const ProbeRun run = RunProbe({});
+        const ProbeRun run = RunProbe(probe, {});
         if (!run.ok) {
             state.SkipWithError("the probe failed");
             return;
@@ -113,11 +117,11 @@ void StartUpToFirstPaint(benchmark::State& state) {
     state.counters["spawn_to_exit_ms"] = benchmark::Counter(toExit, perRun);
 }
 
-void Footprint(benchmark::State& state) {
+void Footprint(benchmark::State& state, const char* probe) {
     const int redraws = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const std::string count = std::to_string(redraws);
-        const ProbeRun run = RunProbe({"--redraws", count});
+        const ProbeRun run = RunProbe(probe, {"--redraws", count});
         std::string last = "_";
         last += count;
         if (!run.ok || !run.values.count("vmhwm_kb" + last)) {
@@ -147,18 +151,29 @@ int main(int argc, char** argv) {
 
     // Each run is one sample; the first start warms the caches of the system (fonts, libraries)
     // as any start after the first finds them.
-    RunProbe({});
-    benchmark::RegisterBenchmark("StartUp/to_first_paint", StartUpToFirstPaint)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(20)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Footprint/repaints", Footprint)
-        ->Arg(10000)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(3)
-        ->Unit(benchmark::kMillisecond);
+    RunProbe(KVANTOLAB_PROBE_PATH, {});
+    RunProbe(KVANTOLAB_PLAIN_PROBE_PATH, {});
+    struct Probe {
+        const char* suffix;
+        const char* path;
+    };
+    for (const Probe probe :
+         {Probe{"", KVANTOLAB_PROBE_PATH}, Probe{"WithoutMessplatz", KVANTOLAB_PLAIN_PROBE_PATH}}) {
+        const std::string suffix = probe.suffix;
+        benchmark::RegisterBenchmark(("StartUp" + suffix + "/to_first_paint").c_str(),
+                                     StartUpToFirstPaint, probe.path)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(20)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Footprint" + suffix + "/repaints").c_str(), Footprint,
+                                     probe.path)
+            ->Arg(10000)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(3)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -8,9 +8,11 @@
 #   bash scripts/bench.sh --benchmark_filter=Redraw  # further arguments go to every program
 #
 # Start-up runs 20 separate processes and the footprint 3 processes of 10000 repaints each,
-# whatever REPETITIONS says. The JSON of every program is left in build/bench/results. The
-# browser edition's figures (bench/web_bench.py in headless Chromium: first paint from disk,
-# entry to repainted diagram, size of build/web/) come last, with their own budgets.
+# whatever REPETITIONS says, once for the program and once without the Messplatz. The sound
+# benchmark runs on a PulseAudio null sink started for it. The JSON of every program is left in
+# build/bench/results. The browser edition's figures (bench/web_bench.py in headless Chromium:
+# first paint from disk, entry to repainted diagram, size of build/web/) come last, with their
+# own budgets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -32,12 +34,21 @@ mkdir -p "$results"
 
 echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
     "load average $(cut -d' ' -f1-3 /proc/loadavg)"
-for program in bench_model bench_redraw bench_window bench_startup bench_export; do
+run() { # program [wrapper...]
+    local program="$1"
+    shift
     echo "== $program"
-    "$build/bench/$program" --benchmark_repetitions="$reps" \
+    "$@" "$build/bench/$program" --benchmark_repetitions="$reps" \
         --benchmark_report_aggregates_only=true \
-        --benchmark_out="$results/$program.json" --benchmark_out_format=json "$@"
+        --benchmark_out="$results/$program.json" --benchmark_out_format=json "${arguments[@]}"
+}
+arguments=("$@")
+for program in bench_model bench_measure bench_redraw bench_window bench_messplatz bench_startup \
+    bench_export; do
+    run "$program"
 done
+# Sound through a PulseAudio server of its own with a null sink, as the sound test has it.
+run bench_sound bash tests/messplatz/with_null_sink.sh
 
 echo "== the browser edition in headless Chromium (bench/web_bench.py)"
 bash scripts/web.sh --if-needed >/dev/null
@@ -87,6 +98,17 @@ check "peak resident size after 10000 repaints" bench_startup \
     "Footprint/repaints/10000/iterations:1/repeats:3/manual_time" hwm_end_MB 60 MB
 check "peak resident growth, 1000 to 10000 repaints" bench_startup \
     "Footprint/repaints/10000/iterations:1/repeats:3/manual_time" hwm_growth_kB 0 kB
+check "Messplatz update, N = 16 (CPU time)" bench_measure "StationUpdate/none/16" cpu_time 50 ms
+check "Messplatz update, N = 16, dither (CPU time)" bench_measure "StationUpdate/triangular/16" \
+    cpu_time 50 ms
+check "main window change to Messplatz shown (S/N tab)" bench_messplatz \
+    "MessplatzFollow/sn_table/manual_time" real_time 50 ms
+check "main window change to Messplatz shown (spectrum)" bench_messplatz \
+    "MessplatzFollow/spectrum/manual_time" real_time 50 ms
+check "entry commit, all views, overdrive, Messplatz open" bench_window \
+    "EntryCommit/all_views+overdrive/Uo/messplatz_open/iterations:100/manual_time" real_time 1000 us
+check "click on play to sound handed to the server" bench_sound \
+    "PlayLatency/ready/manual_time" real_time 100 ms
 check "kvantolab-export, 2x PNG of the heaviest picture" bench_export \
     "Export/process/heaviest/png_scale2/real_time" real_time 100 ms
 [ "$web_failed" -eq 0 ] || failed=1

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts KVANTOLAB on a virtual X display with a private D-Bus session and the AT-SPI bus, and
-# reads its window through AT-SPI as a screen reader does (scripts/atspi_tree.py).
+# reads its window through AT-SPI as a screen reader does (scripts/atspi_tree.py), then opens the
+# Messplatz with F9 and reads that too (scripts/atspi_messplatz.py).
 # Usage: scripts/check-atspi.sh [path of the kvantolab binary]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,9 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     program=$!
     status=0
     timeout 60 /usr/bin/python3 scripts/atspi_tree.py || status=$?
+    if [ "$status" -eq 0 ]; then
+        timeout 120 /usr/bin/python3 scripts/atspi_messplatz.py || status=$?
+    fi
     kill "$program" "$launcher" 2>/dev/null || true
     wait 2>/dev/null || true
     exit "$status"

@@ -140,6 +140,24 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.player()->Playing());
     }
+
+    // Each of many clicks after "Stopp" is heard: the sound server receives sound every time.
+    void playsAgainAfterEveryStop() {
+        const kvantolab::TSignalModel model =
+            kvantolab::measure::testing::WindowModel(0, 9.6L, 440, 0, 12, true, 8);
+        TMessplatzWindow window(model);
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return !window.Computing() && window.Shown() != nullptr; },
+                                20000));
+        for (int round = 0; round < 12; ++round) {
+            window.listenTab()->playButton(SoundSource::Quantised)->click();
+            QVERIFY2(QTest::qWaitFor([&] { return window.player()->ProcessedUSecs() > 0; }, 3000),
+                     qPrintable(QStringLiteral("no sound in round %1").arg(round)));
+            window.findChild<QAbstractButton*>(QStringLiteral("B_stopp"))->click();
+            QVERIFY(!window.player()->Playing());
+            QTest::qWait(100);
+        }
+    }
 };
 
 QTEST_MAIN(SoundEndToEndTest)

@@ -1,5 +1,7 @@
 #include "ui/messplatz/listen_tab.h"
 
+#include "ui/messplatz/named_button.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,18 +14,6 @@
 #include <cmath>
 
 namespace kvantolab {
-
-namespace {
-
-QPushButton* NamedButton(const QString& text, const QString& name, const QString& accessible,
-                         QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAccessibleName(accessible);
-    return button;
-}
-
-} // namespace
 
 TListenTab::TListenTab(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);

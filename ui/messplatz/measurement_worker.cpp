@@ -1,5 +1,11 @@
 #include "ui/messplatz/measurement_worker.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace kvantolab {
 
 namespace {
@@ -10,6 +16,17 @@ public:
     measure::MeasurementStation station;
 };
 
+// The computation yields to the main window. QThread's priorities below normal change nothing
+// for Linux's default scheduler, so the thread is given a nice value of its own: when the main
+// thread wakes to repaint, the scheduler takes the processor from the computation at once
+// instead of letting it finish its time slice (several milliseconds).
+void YieldToTheWindow() {
+#ifdef __linux__
+    constexpr int kNice = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kNice);
+#endif
+}
+
 } // namespace
 
 TMeasurementWorker::TMeasurementWorker(QObject* parent)
@@ -18,6 +35,7 @@ TMeasurementWorker::TMeasurementWorker(QObject* parent)
     thread_.setObjectName(QStringLiteral("Messplatz"));
     context_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
+    connect(&thread_, &QThread::started, context_, &YieldToTheWindow, Qt::DirectConnection);
     thread_.start(QThread::LowPriority);
 }
 

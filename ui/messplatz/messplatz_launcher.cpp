@@ -39,6 +39,7 @@ void TMessplatzLauncher::Open() {
     if (!window_) {
         window_ = std::make_unique<TMessplatzWindow>(form_.model());
         connect(&form_, &TForm1::redrawn, window_.get(), &TMessplatzWindow::ModelChanged);
+        window_->PlaceBeside(form_);
     }
     window_->show();
     window_->raise();

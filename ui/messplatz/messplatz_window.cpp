@@ -1,6 +1,7 @@
 #include "ui/messplatz/messplatz_window.h"
 
 #include "ui/messplatz/listen_tab.h"
+#include "ui/messplatz/messplatz_placement.h"
 #include "ui/messplatz/sn_tab.h"
 #include "ui/messplatz/sound_player.h"
 #include "ui/messplatz/spectrum_tab.h"
@@ -8,11 +9,19 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kvantolab {
+
+namespace {
+
+constexpr int kComputingNoteDelayMs = 150;
+
+} // namespace
 
 TMessplatzWindow::TMessplatzWindow(const TSignalModel& model)
     : model_(model), worker_(new TMeasurementWorker(this)), player_(new TSoundPlayer(this)) {
@@ -37,7 +46,7 @@ TMessplatzWindow::TMessplatzWindow(const TSignalModel& model)
     state_->setObjectName(QStringLiteral("L_stand"));
     layout->addWidget(state_);
     // Room for the spectrum at its own size; smaller, the plots are scaled down.
-    resize(800, 640);
+    resize(kMessplatzPreferredSize);
 
     listen_->ShowSoundProblem(player_->Problem());
     connect(player_, &TSoundPlayer::problemChanged, listen_, &TListenTab::ShowSoundProblem);
@@ -48,6 +57,12 @@ TMessplatzWindow::TMessplatzWindow(const TSignalModel& model)
     connect(listen_, &TListenTab::boostChanged, this, &TMessplatzWindow::RequestIfChanged);
     connect(spectrum_, &TSpectrumTab::ditherChanged, this, &TMessplatzWindow::RequestIfChanged);
     connect(worker_, &TMeasurementWorker::ready, this, &TMessplatzWindow::Show);
+    // "Rechnet …" only for a computation that takes a noticeable time: a change of text makes
+    // this window repaint, and that repaint would come before the main window's.
+    computingNote_ = new QTimer(this);
+    computingNote_->setSingleShot(true);
+    computingNote_->setInterval(kComputingNoteDelayMs);
+    connect(computingNote_, &QTimer::timeout, this, &TMessplatzWindow::ShowComputing);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &TMessplatzWindow::StopSound);
@@ -55,6 +70,16 @@ TMessplatzWindow::TMessplatzWindow(const TSignalModel& model)
 
 TMessplatzWindow::~TMessplatzWindow() {
     player_->Stop();
+}
+
+void TMessplatzWindow::PlaceBeside(const QWidget& mainWindow) {
+    const QScreen* screen = mainWindow.screen();
+    if (screen == nullptr)
+        return;
+    const QRect outer = MessplatzFrame(screen->availableGeometry(), mainWindow.frameGeometry(),
+                                       kMessplatzPreferredSize.grownBy(kAssumedFrame),
+                                       minimumSizeHint().grownBy(kAssumedFrame));
+    setGeometry(outer.marginsRemoved(kAssumedFrame));
 }
 
 StationInput TMessplatzWindow::CurrentInput() const {
@@ -76,11 +101,16 @@ void TMessplatzWindow::RequestIfChanged() {
     worker_->Request(input);
     requested_ = input;
     ++started_;
+    computingNote_->start();
+}
+
+void TMessplatzWindow::ShowComputing() {
     state_->setText(QStringLiteral("Rechnet …"));
     listen_->ShowAppliedBoost(0, false);
 }
 
 void TMessplatzWindow::Show(const SharedMeasurement& measurement) {
+    computingNote_->stop();
     shown_ = measurement;
     sn_->ShowMeasurement(measurement);
     spectrum_->ShowMeasurement(measurement);

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QTabWidget;
+class QTimer;
 
 namespace kvantolab {
 
@@ -37,6 +38,10 @@ public:
     int ComputationsStarted() const { return started_; }
     bool Computing() const { return worker_->Busy(); }
 
+    // Puts the window where it first opens: on the screen of `mainWindow`, whole within its
+    // available area, beside the main window or over its diagram (messplatz_placement.h).
+    void PlaceBeside(const QWidget& mainWindow);
+
     void ModelChanged();
     void StopSound();
 
@@ -51,6 +56,7 @@ protected:
 private:
     StationInput CurrentInput() const;
     void RequestIfChanged();
+    void ShowComputing();
     void Show(const SharedMeasurement& measurement);
     void Play(measure::SoundSource source);
 
@@ -62,6 +68,7 @@ private:
     TSnTab* sn_;
     TSpectrumTab* spectrum_;
     QLabel* state_;
+    QTimer* computingNote_;
     std::optional<StationInput> requested_;
     SharedMeasurement shown_;
     std::optional<measure::SoundSource> pendingPlay_; // clicked while computing

@@ -3,6 +3,7 @@
 #include "figures/measure_tables.h"
 #include "ui/clipboard_data.h"
 #include "ui/messplatz/measure_plot_view.h"
+#include "ui/messplatz/named_button.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -33,14 +34,6 @@ QString ShownText(const TableCell& cell, bool decibels) {
                     : QString::number(double(cell.real), 'g', 4);
 }
 
-QPushButton* CopyButton(const QString& text, const QString& name, const QString& accessible,
-                        QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAccessibleName(accessible);
-    return button;
-}
-
 } // namespace
 
 TSnTab::TSnTab(QWidget* parent) : QWidget(parent) {
@@ -64,11 +57,11 @@ TSnTab::TSnTab(QWidget* parent) : QWidget(parent) {
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* copyTable = CopyButton(QStringLiteral("Tabelle &kopieren"), QStringLiteral("B_tabelle"),
-                                 QStringLiteral("Tabelle S/N über N kopieren"), this);
+    auto* copyTable = NamedButton(QStringLiteral("Tabelle &kopieren"), QStringLiteral("B_tabelle"),
+                                  QStringLiteral("Tabelle S/N über N kopieren"), this);
     auto* copyPlot =
-        CopyButton(QStringLiteral("&Diagramm kopieren"), QStringLiteral("B_sndiagramm"),
-                   QStringLiteral("Diagramm S/N über N kopieren"), this);
+        NamedButton(QStringLiteral("&Diagramm kopieren"), QStringLiteral("B_sndiagramm"),
+                    QStringLiteral("Diagramm S/N über N kopieren"), this);
     buttons->addWidget(copyTable);
     buttons->addWidget(copyPlot);
     buttons->addStretch();

@@ -30,8 +30,13 @@ TSoundPlayer::TSoundPlayer(QObject* parent)
     format_.setSampleFormat(QAudioFormat::Float);
     if (!device_.isFormatSupported(format_))
         format_.setSampleFormat(QAudioFormat::Int16);
-    sink_ = std::make_unique<QAudioSink>(device_, format_);
-    connect(sink_.get(), &QAudioSink::stateChanged, this, &TSoundPlayer::SinkStateChanged);
+    sink_ = NewSink();
+}
+
+std::unique_ptr<QAudioSink> TSoundPlayer::NewSink() {
+    auto sink = std::make_unique<QAudioSink>(device_, format_);
+    connect(sink.get(), &QAudioSink::stateChanged, this, &TSoundPlayer::SinkStateChanged);
+    return sink;
 }
 
 TSoundPlayer::~TSoundPlayer() {
@@ -44,8 +49,12 @@ TSoundPlayer::~TSoundPlayer() {
 void TSoundPlayer::Play(SharedMeasurement measurement, measure::SoundSource source, bool loop) {
     if (!sink_ || !measurement)
         return;
+    sink_->disconnect(this);
     sink_->stop();
     source_.close();
+    // A fresh sink for every clip: Qt's PulseAudio sink, once stopped, sometimes starts its
+    // stream again without ever pulling a sample.
+    sink_ = NewSink();
     source_.Start(std::move(measurement), source, loop,
                   format_.sampleFormat() == QAudioFormat::Int16);
     source_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -74,6 +83,10 @@ void TSoundPlayer::Stop() {
     }
     source_.close();
     SetPlaying(false);
+}
+
+qint64 TSoundPlayer::ProcessedUSecs() const {
+    return sink_ ? sink_->processedUSecs() : 0;
 }
 
 void TSoundPlayer::SinkStateChanged() {

@@ -38,12 +38,15 @@ public:
 
     // Samples handed to the device since the last Play.
     qint64 SamplesRead() const { return source_.SamplesRead(); }
+    // Microseconds of sound the sink has handed on to the sound system since the last Play.
+    qint64 ProcessedUSecs() const;
 
 signals:
     void playingChanged(bool playing);
     void problemChanged(const QString& problem);
 
 private:
+    std::unique_ptr<QAudioSink> NewSink();
     void SinkStateChanged();
     void SetPlaying(bool playing);
     void SetProblem(const QString& problem);

@@ -1,6 +1,7 @@
 #include "ui/messplatz/spectrum_tab.h"
 
 #include "ui/messplatz/measure_plot_view.h"
+#include "ui/messplatz/named_button.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -51,9 +52,9 @@ TSpectrumTab::TSpectrumTab(QWidget* parent) : QWidget(parent) {
     row->addWidget(ditherBox);
     row->addStretch();
     row->addWidget(windowName_);
-    auto* copyPlot = new QPushButton(QStringLiteral("&Diagramm kopieren"), this);
-    copyPlot->setObjectName(QStringLiteral("B_spdiagramm"));
-    copyPlot->setAccessibleName(QStringLiteral("Diagramm Spektrum kopieren"));
+    auto* copyPlot =
+        NamedButton(QStringLiteral("&Diagramm kopieren"), QStringLiteral("B_spdiagramm"),
+                    QStringLiteral("Diagramm Spektrum kopieren"), this);
     row->addWidget(copyPlot);
     layout->addLayout(row);
 
