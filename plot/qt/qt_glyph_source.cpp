@@ -22,10 +22,13 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// What `paint` draws in black with the painter's origin at the text's place, as coverage.
-TextInk InkOf(const QFont& font, int width, int height,
+// What `paint` draws in black with the painter's origin at the text's place, as coverage, on an
+// image of device pixel ratio `scale`.
+TextInk InkOf(const QFont& font, int scale, int width, int height,
               const std::function<void(QPainter&)>& paint) {
-    QImage scratch(width + 2 * kMargin, height + 2 * kMargin, QImage::Format_ARGB32_Premultiplied);
+    QImage scratch((width + 2 * kMargin) * scale, (height + 2 * kMargin) * scale,
+                   QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(scale);
     scratch.fill(Qt::transparent);
     {
         QPainter painter(&scratch);
@@ -51,8 +54,8 @@ TextInk InkOf(const QFont& font, int width, int height,
     TextInk ink;
     if (right < 0)
         return ink;
-    ink.left = left - kMargin;
-    ink.top = top - kMargin;
+    ink.left = left - kMargin * scale;
+    ink.top = top - kMargin * scale;
     ink.width = right - left + 1;
     ink.height = bottom - top + 1;
     ink.coverage.reserve(static_cast<std::size_t>(ink.width) * ink.height);
@@ -66,8 +69,9 @@ TextInk InkOf(const QFont& font, int width, int height,
 
 } // namespace
 
-QtGlyphSource::QtGlyphSource(const QFont& font)
-    : font_(font), textRowOffset_(TextCellAscent(font) - QFontMetrics(font).ascent()) {}
+QtGlyphSource::QtGlyphSource(const QFont& font, int scale)
+    : font_(font), scale_(scale),
+      textRowOffset_(TextCellAscent(font) - QFontMetrics(font).ascent()) {}
 
 const TextInk& QtGlyphSource::Remember(Entry entry) {
     if (entries_.size() >= kMaxEntries)
@@ -85,7 +89,7 @@ const TextInk& QtGlyphSource::Text(std::string_view text) {
     layout.setTextFormat(Qt::PlainText);
     layout.prepare(QTransform(), font_);
     const int advance = qRound(layout.size().width());
-    TextInk ink = InkOf(font_, advance, 2 * kMargin, [&](QPainter& painter) {
+    TextInk ink = InkOf(font_, scale_, advance, 2 * kMargin, [&](QPainter& painter) {
         painter.drawStaticText(QPoint(0, textRowOffset_), layout);
     });
     ink.advance = advance;
@@ -97,7 +101,7 @@ const TextInk& QtGlyphSource::Caption(std::string_view text, int width, int heig
         if (entry.width == width && entry.height == height && entry.text == text)
             return entry.ink;
     // Placed as a panel's face places its caption.
-    TextInk ink = InkOf(font_, width, height, [&](QPainter& painter) {
+    TextInk ink = InkOf(font_, scale_, width, height, [&](QPainter& painter) {
         painter.drawText(QRect(0, 0, width, height), Qt::AlignCenter | Qt::TextSingleLine,
                          ToQString(text));
     });

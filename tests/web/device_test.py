@@ -9,8 +9,8 @@ through Selenium), opened from disk:
 - touch: a tap (DevTools touch events) toggles a check box; a long press on the diagram opens
   its menu after 500 ms, not before; a right-click opens it too; the keyboards the entry fields
   ask for (inputmode);
-- the downloads: "Diagramm speichern" against kvantolab-export --png --scale 1 with every pixel
-  doubled and against --scale 2, "Werte speichern" against --tabelle byte for byte and against
+- the downloads: "Diagramm speichern" against kvantolab-export --png --scale 2 pixel for pixel
+  (its texts too, drawn at twice the size), "Werte speichern" against --tabelle byte for byte and against
   --csv (every line the same but for the last bit of values that a sine reaches, where glibc's
   sinl and the page's correctly rounded sine may differ).
 
@@ -284,37 +284,6 @@ def download(driver, folder, name, items):
     raise RuntimeError(f"{name} was not downloaded")
 
 
-def doubled(width, height, pixels):
-    rows = []
-    for y in range(height):
-        row = pixels[3 * width * y:3 * width * (y + 1)]
-        wide = b"".join(row[i:i + 3] * 2 for i in range(0, len(row), 3))
-        rows += [wide, wide]
-    return b"".join(rows)
-
-
-# The t min / t max panels, in pixels of the doubled picture.
-PANELS = [(60, 1086, 200, 36), (1440, 1086, 200, 36)]
-
-
-def picture_difference(mine, tool, width):
-    """The pixels that differ outside the panels, and those inside the panels that differ by
-    more than nothing but at most 1 in each colour (more counts as outside). A caption's pixel
-    is the text's coverage blended into the panel's sky blue, rounded by the page and by Qt
-    each its own way."""
-    outside = inside = 0
-    for i in range(0, len(mine), 3):
-        if mine[i:i + 3] == tool[i:i + 3]:
-            continue
-        x, y = (i // 3) % width, (i // 3) // width
-        in_panel = any(px <= x < px + pw and py <= y < py + ph for px, py, pw, ph in PANELS)
-        if in_panel and all(abs(mine[i + c] - tool[i + c]) <= 1 for c in range(3)):
-            inside += 1
-        else:
-            outside += 1
-    return outside, inside
-
-
 def differing_pixels(a, b):
     return sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3])
 
@@ -390,10 +359,9 @@ def check_downloads(driver, tool, page, folder, failures):
     driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                            {"behavior": "allow", "downloadPath": folder})
     rng = random.Random(20261217)
-    picture_sets, table_sets = 4, 24
-    text_pixels = 0
+    picture_sets, table_sets = 12, 24
+    picture_pixels = 0
     csv_last_bits = csv_carried = 0
-    panel_pixels = 0
     for index in range(table_sets):
         settings = random_set(rng, index)
         if index == 0:
@@ -402,10 +370,10 @@ def check_downloads(driver, tool, page, folder, failures):
         load(driver, page)
         driver.execute_script("kvantolab.apply(arguments[0])", settings)
         tool_files = {name: os.path.join(folder, "tool-" + name)
-                      for name in ("csv", "tabelle", "png1", "png2")}
+                      for name in ("csv", "tabelle", "png2")}
         outputs = ["--csv", tool_files["csv"], "--tabelle", tool_files["tabelle"]]
         if index < picture_sets:
-            outputs += ["--png", tool_files["png1"], "--scale", "1"]
+            outputs += ["--png", tool_files["png2"], "--scale", "2"]
         export(tool, settings, outputs)
 
         spreadsheet = download(driver, folder, "kvantolab-tabelle.csv",
@@ -422,30 +390,25 @@ def check_downloads(driver, tool, page, folder, failures):
             csv_carried += counts["carried"]
 
         if index < picture_sets:
-            export(tool, settings, ["--png", tool_files["png2"], "--scale", "2"])
             png = download(driver, folder, "kvantolab.png", ["Diagramm speichern"])
             width, height, pixels, chunks = read_png(os.path.join(folder, "kvantolab.png"))
-            w1, h1, one = read_png(tool_files["png1"])[:3]
             w2, h2, two, tool_chunks = read_png(tool_files["png2"])
-            if (width, height) != (w2, h2) or (width, height) != (2 * w1, 2 * h1):
+            if (width, height) != (w2, h2):
                 failures.append(f"set {index}: picture {width}x{height}, the tool's {w2}x{h2}")
                 continue
             if chunks.get(b"pHYs") != tool_chunks.get(b"pHYs"):
                 failures.append(f"set {index}: pixel density {chunks.get(b'pHYs')}")
-            outside, inside = picture_difference(pixels, doubled(w1, h1, one), width)
-            panel_pixels += inside
-            if outside:
-                failures.append(f"set {index}: {outside} pixels differ from the tool's "
-                                "scale 1 doubled")
-            text_pixels += differing_pixels(pixels, two)
+            differing = differing_pixels(pixels, two)
+            picture_pixels += width * height
+            if differing:
+                failures.append(f"set {index}: {differing} pixels differ from the tool's "
+                                f"--scale 2: {settings}")
             if png[:8] != b"\x89PNG\r\n\x1a\n":
                 failures.append(f"set {index}: kvantolab.png is no PNG")
     print(f"downloads: {table_sets} sets of tables: --tabelle byte for byte; --csv line for "
           f"line, {csv_last_bits} exact cells differ in the last bit, {csv_carried} by such a "
-          f"bit carried on, every other cell byte for byte. {picture_sets} pictures: equal to "
-          f"--scale 1 doubled, but for {panel_pixels} pixels of the panels' captions that "
-          f"differ by 1 in a colour; {text_pixels} of their {picture_sets * 1640 * 1190}+ "
-          "pixels differ from --scale 2 (its texts are drawn at twice the size)")
+          f"bit carried on, every other cell byte for byte. {picture_sets} pictures: "
+          f"{picture_pixels} pixels compared with --scale 2")
 
 
 def main():

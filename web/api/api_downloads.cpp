@@ -9,6 +9,7 @@
 #include "figures/csv_table.h"
 #include "figures/spreadsheet_table.h"
 #include "plot/pixel_canvas.h"
+#include "plot/scaled_pixel_canvas.h"
 
 #include <cstdint>
 #include <string>
@@ -18,8 +19,12 @@ namespace {
 
 using namespace kvantolab;
 
+// The scale of the downloaded picture: kvantolab-export --scale 2, 192 dots per inch.
+constexpr int kPictureScale = 2;
+
 struct Downloads {
-    web::AtlasGlyphSource glyphs{web::WindowFontAtlas()}; // the panels' captions too
+    // The texts (and the panels' captions) as QPainter draws them at the picture's scale.
+    web::AtlasGlyphSource glyphs{web::WindowFontAtlas2x(), kPictureScale};
     std::vector<std::uint8_t> bytes; // the last picture's pixels or table's bytes
     int pictureHeight = kDiagramHeight;
 };
@@ -43,20 +48,20 @@ DiagramOptions PictureOptions() {
 
 } // namespace
 
-// Paints the picture that kvantolab-export writes at scale 1 for the page's settings and returns
-// its pixels, 4 bytes R, G, B, A each, row by row; 820 pixels wide, kv_picture_height() high.
+// Paints the picture that kvantolab-export writes at scale 2 for the page's settings and returns
+// its pixels, 4 bytes R, G, B, A each, row by row; 1640 pixels wide, kv_picture_height() high.
 KV_EXPORT const std::uint8_t* kv_picture() {
     Downloads& downloads = TheDownloads();
     const DiagramOptions options = PictureOptions();
     const PictureSize size = DiagramPictureSize(options);
     const TSignalModel model = Recomputed(web::PageModel());
-    PixelImage image(size.width, size.height, kWhite);
+    PixelImage image(size.width * kPictureScale, size.height * kPictureScale, kWhite);
     {
         CanvasState state; // pen and brush start afresh, as for every exported picture
-        PixelCanvas canvas(image.Surface(), state, downloads.glyphs);
+        ScaledPixelCanvas canvas(image.Surface(), kPictureScale, state, downloads.glyphs);
         PaintDiagram(canvas, model, options);
     }
-    downloads.pictureHeight = size.height;
+    downloads.pictureHeight = image.height;
     downloads.bytes.resize(image.pixels.size() * 4);
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
         const std::uint32_t p = image.pixels[i];

@@ -22,7 +22,8 @@ const GlyphInk* InkAt(const AtlasGlyph& glyph, int fraction64) {
 
 } // namespace
 
-AtlasGlyphSource::AtlasGlyphSource(const std::vector<AtlasGlyph>& atlas) : atlas_(atlas) {}
+AtlasGlyphSource::AtlasGlyphSource(const std::vector<AtlasGlyph>& atlas, int scale)
+    : atlas_(atlas), scale_(scale) {}
 
 const AtlasGlyph* AtlasGlyphSource::Find(std::string_view text) const {
     for (const AtlasGlyph& glyph : atlas_)
@@ -68,10 +69,11 @@ const TextInk& AtlasGlyphSource::Text(std::string_view text) {
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const Placement& p = placed[i];
         pen64 = i + 1 < placed.size() ? placed[i + 1].pen64 : p.pen64 + p.glyph->advance64;
-        const GlyphInk* glyphInk = InkAt(*p.glyph, p.pen64 & 63);
+        const int devicePen64 = scale_ * p.pen64;
+        const GlyphInk* glyphInk = InkAt(*p.glyph, devicePen64 & 63);
         if (glyphInk == nullptr || glyphInk->width == 0)
             continue;
-        const int x = (p.pen64 >> 6) + glyphInk->left;
+        const int x = (devicePen64 >> 6) + glyphInk->left;
         if (pieces.empty()) {
             left = x, top = glyphInk->top;
             right = x + glyphInk->width, bottom = glyphInk->top + glyphInk->height;

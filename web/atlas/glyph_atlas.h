@@ -7,7 +7,8 @@
 namespace kvantolab::web {
 
 // The ink of a glyph drawn with its pen position `fraction64` / 64 pixels right of a pixel
-// boundary, from that boundary at the top of the 13-row text cell.
+// boundary, from that boundary at the top of the 13-row text cell. In an atlas of a picture's
+// scale 2 these are device pixels: half the window's pixels.
 struct GlyphInk {
     int fraction64 = 0;
     int left = 0;
@@ -37,7 +38,10 @@ struct AtlasGlyph {
 };
 
 // The glyphs that the diagram's texts are made of: made at build time from the window font
-// (web/atlas/make_atlas.cpp), compiled into the browser edition.
+// (web/atlas/make_atlas.cpp), compiled into the browser edition. The advances are in the
+// window's pixels in both; the inks of WindowFontAtlas2x are those of a picture at scale 2,
+// where QPainter draws the same texts at the same places in twice the pixels.
 const std::vector<AtlasGlyph>& WindowFontAtlas();
+const std::vector<AtlasGlyph>& WindowFontAtlas2x();
 
 } // namespace kvantolab::web

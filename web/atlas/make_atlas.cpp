@@ -3,7 +3,10 @@
 // numbers from -99.999 to 99.999) and the figure texts of a picture's strip (for random values)
 // put together from the atlas must have exactly the ink that QtGlyphSource renders for it. The
 // captions of the t min / t max panels (one for each t max) are kept whole, as QtGlyphSource
-// centres them in their panel. Writes a C++ source with the atlas.
+// centres them in their panel. A second atlas holds the inks of a picture at scale 2, where
+// QPainter draws the same texts at the same places on an image of device pixel ratio 2: each
+// character at twice its pen position, in twice the pixels; it is checked the same way against
+// QtGlyphSource at scale 2. Writes a C++ source with both atlases.
 //   make_atlas OUTPUT.cpp
 #include "atlas_glyph_source.h"
 #include "glyph_atlas.h"
@@ -41,22 +44,24 @@ using kvantolab::web::GlyphInk;
 
 constexpr int kMargin = 16;
 
-// The ink of `text` drawn as QtGlyphSource draws a text, its pen `fraction64` / 64 pixels right
-// of the cell's left edge.
-GlyphInk RenderInk(const QFont& font, const std::string& text, int fraction64) {
+// The ink of `text` drawn as QtGlyphSource draws a text at `scale`, its pen `fraction64` / 64
+// device pixels right of the cell's left edge.
+GlyphInk RenderInk(const QFont& font, int scale, const std::string& text, int fraction64) {
     const int rowOffset = kvantolab::TextCellAscent(font) - QFontMetrics(font).ascent();
     QStaticText layout(QString::fromStdString(text));
     layout.setTextFormat(Qt::PlainText);
     layout.prepare(QTransform(), font);
     const int width = static_cast<int>(std::ceil(layout.size().width())) + 2;
-    QImage scratch(width + 2 * kMargin, 4 * kMargin, QImage::Format_ARGB32_Premultiplied);
+    QImage scratch((width + 2 * kMargin) * scale, 4 * kMargin * scale,
+                   QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(scale);
     scratch.fill(Qt::transparent);
     {
         QPainter painter(&scratch);
         painter.setFont(font);
         painter.setPen(Qt::black);
         painter.translate(kMargin, kMargin);
-        painter.drawStaticText(QPointF(fraction64 / 64.0, rowOffset), layout);
+        painter.drawStaticText(QPointF(fraction64 / (64.0 * scale), rowOffset), layout);
     }
     int left = scratch.width(), top = scratch.height(), right = -1, bottom = -1;
     for (int y = 0; y < scratch.height(); ++y)
@@ -69,8 +74,8 @@ GlyphInk RenderInk(const QFont& font, const std::string& text, int fraction64) {
     ink.fraction64 = fraction64;
     if (right < 0)
         return ink;
-    ink.left = left - kMargin;
-    ink.top = top - kMargin;
+    ink.left = left - kMargin * scale;
+    ink.top = top - kMargin * scale;
     ink.width = right - left + 1;
     ink.height = bottom - top + 1;
     for (int y = top; y <= bottom; ++y)
@@ -129,11 +134,9 @@ std::vector<std::string> PanelCaptions() {
     return captions;
 }
 
-void WriteSource(const std::vector<AtlasGlyph>& atlas, std::ostream& out) {
-    out << "// Made by web/atlas/make_atlas from the window font. Do not edit.\n"
-           "#include \"web/atlas/glyph_atlas.h\"\n\n"
-           "namespace kvantolab::web {\n\n"
-           "const std::vector<AtlasGlyph>& WindowFontAtlas() {\n"
+void WriteAtlas(const std::vector<AtlasGlyph>& atlas, const char* function, std::ostream& out) {
+    out << "const std::vector<AtlasGlyph>& " << function
+        << "() {\n"
            "    static const std::vector<AtlasGlyph> atlas{\n";
     for (const AtlasGlyph& g : atlas) {
         out << "        {\"" << g.text << "\", " << g.advance64 << ", {\n";
@@ -149,18 +152,14 @@ void WriteSource(const std::vector<AtlasGlyph>& atlas, std::ostream& out) {
             out << "{'" << pair.next << "', " << pair.advance64 << "}, ";
         out << "}, " << g.captionWidth << ", " << g.captionHeight << "},\n";
     }
-    out << "    };\n    return atlas;\n}\n\n} // namespace kvantolab::web\n";
+    out << "    };\n    return atlas;\n}\n\n";
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: make_atlas OUTPUT.cpp\n";
-        return 2;
-    }
-    const QFont font = kvantolab::LoadWindowFont();
+// The atlas of a picture's `scale`: the characters with their advances and kerned pairs, their
+// inks at every pen position the texts put them at, "Zeit" and the panels' captions whole.
+// Checked: every text put together from it has the ink QtGlyphSource renders at that scale.
+// Writes how many texts differ to `differing`.
+std::vector<AtlasGlyph> MakeAtlas(const QFont& font, int scale, long long& differing) {
     const QFontMetricsF metrics(font);
     std::vector<AtlasGlyph> atlas;
     const std::vector<std::string> figureTexts = FigureTexts();
@@ -183,38 +182,41 @@ int main(int argc, char** argv) {
             layout.createLine();
             layout.endLayout();
             const QList<QGlyphRun> runs = layout.glyphRuns();
-            if (runs.size() != 1 || runs[0].positions().size() != 2)
-                return 1;
+            if (runs.size() != 1 || runs[0].positions().size() != 2) {
+                differing = -1;
+                return atlas;
+            }
             const int advance64 = static_cast<int>(std::lround(runs[0].positions()[1].x() * 64));
             if (advance64 != first.advance64)
                 first.pairs.push_back({second.text[0], advance64});
         }
-    kvantolab::QtGlyphSource qt(font);
-    atlas.push_back({"Zeit", qt.Text("Zeit").advance * 64, {RenderInk(font, "Zeit", 0)}, {}});
+    kvantolab::QtGlyphSource qt(font, scale);
+    atlas.push_back(
+        {"Zeit", qt.Text("Zeit").advance * 64, {RenderInk(font, scale, "Zeit", 0)}, {}});
 
     std::vector<std::string> texts{"Zeit"};
     for (int k = -99999; k <= 99999; ++k)
         texts.push_back(kvantolab::FormatNumber(static_cast<kvantolab::Real>(k) / 1000,
                                                 kvantolab::kPattern6_3));
     const std::size_t scaleTexts = texts.size();
-    // Every pen position a character takes in these texts.
+    // Every pen position a character takes in these texts, in device pixels.
     std::set<std::pair<std::string, int>> needed;
     {
         kvantolab::web::AtlasGlyphSource placing(atlas);
         for (const std::string& text : texts)
             for (const auto& p : placing.Place(text))
                 if (p.glyph->text != "Zeit")
-                    needed.insert({p.glyph->text, p.pen64 & 63});
+                    needed.insert({p.glyph->text, (scale * p.pen64) & 63});
     }
     // A figure text's characters stand wherever the number before them ends: every fraction of
-    // a pixel.
+    // a pixel that `scale` times a pen position in 1/64 pixels reaches.
     for (const char c : figureCharacters)
         for (int fraction = 0; fraction < 64; ++fraction)
-            needed.insert({std::string(1, c), fraction});
+            needed.insert({std::string(1, c), (scale * fraction) & 63});
     for (AtlasGlyph& glyph : atlas)
         for (const auto& [text, fraction] : needed)
             if (text == glyph.text)
-                glyph.inks.push_back(RenderInk(font, text, fraction));
+                glyph.inks.push_back(RenderInk(font, scale, text, fraction));
 
     texts.insert(texts.end(), figureTexts.begin(), figureTexts.end());
     for (const std::string& caption : PanelCaptions()) {
@@ -228,30 +230,53 @@ int main(int argc, char** argv) {
                          kvantolab::kTimePanelHeight});
     }
 
-    kvantolab::web::AtlasGlyphSource composed(atlas);
-    long long differing = 0;
+    kvantolab::web::AtlasGlyphSource composed(atlas, scale);
+    differing = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string& text = texts[i];
         const TextInk rendered = qt.Text(text);
         const TextInk& made = composed.Text(text);
         if (!SameInk(rendered, made, i < scaleTexts) && differing++ < 10)
-            std::cerr << "the atlas does not give the ink of \"" << text << "\": " << rendered.left
-                      << ' ' << rendered.top << ' ' << rendered.width << 'x' << rendered.height
-                      << " +" << rendered.advance << " instead of " << made.left << ' ' << made.top
-                      << ' ' << made.width << 'x' << made.height << " +" << made.advance << '\n';
+            std::cerr << "the atlas of scale " << scale << " does not give the ink of \"" << text
+                      << "\": " << rendered.left << ' ' << rendered.top << ' ' << rendered.width
+                      << 'x' << rendered.height << " +" << rendered.advance << " instead of "
+                      << made.left << ' ' << made.top << ' ' << made.width << 'x' << made.height
+                      << " +" << made.advance << '\n';
     }
     for (const std::string& caption : PanelCaptions()) {
         const int width = kvantolab::kTimePanelWidth, height = kvantolab::kTimePanelHeight;
         if (!SameInk(qt.Caption(caption, width, height), composed.Caption(caption, width, height),
                      false) &&
             differing++ < 10)
-            std::cerr << "the atlas does not give the caption \"" << caption << "\"\n";
+            std::cerr << "the atlas of scale " << scale << " does not give the caption \""
+                      << caption << "\"\n";
     }
-    std::cout << texts.size() << " texts checked against the window font's rendering, " << differing
-              << " differ; " << needed.size() << " glyph inks\n";
-    if (differing != 0)
+    std::cout << "scale " << scale << ": " << texts.size()
+              << " texts checked against the window font's rendering, " << differing << " differ; "
+              << needed.size() << " glyph inks\n";
+    return atlas;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: make_atlas OUTPUT.cpp\n";
+        return 2;
+    }
+    const QFont font = kvantolab::LoadWindowFont();
+    long long differing = 0, differing2x = 0;
+    const std::vector<AtlasGlyph> atlas = MakeAtlas(font, 1, differing);
+    const std::vector<AtlasGlyph> atlas2x = MakeAtlas(font, 2, differing2x);
+    if (differing != 0 || differing2x != 0)
         return 1;
     std::ofstream out(argv[1]);
-    WriteSource(atlas, out);
+    out << "// Made by web/atlas/make_atlas from the window font. Do not edit.\n"
+           "#include \"web/atlas/glyph_atlas.h\"\n\n"
+           "namespace kvantolab::web {\n\n";
+    WriteAtlas(atlas, "WindowFontAtlas", out);
+    WriteAtlas(atlas2x, "WindowFontAtlas2x", out);
+    out << "} // namespace kvantolab::web\n";
     return out ? 0 : 1;
 }

@@ -1,10 +1,9 @@
 // The diagram's context menu, compiled into kvantolab.js after the window (--post-js): a
 // right-click or a long press (500 ms, touch or pen) on the diagram offers "Diagramm speichern"
 // and "Werte speichern", downloads made in the page:
-// - kvantolab.png: the picture of kvantolab-export --png with every pixel doubled (1640 pixels
-//   wide, 192 dots per inch, as the tool writes scale 2). The tool paints scale 2 with the
-//   window font at twice its size; the page has the font's glyphs at the window's size only, so
-//   its texts are those of scale 1 doubled, everything else equals the tool's scale 2.
+// - kvantolab.png: the picture of kvantolab-export --png --scale 2, pixel for pixel (1640 pixels
+//   wide, 192 dots per inch): the core paints it at that scale, its texts from the glyphs as the
+//   tool draws them there.
 // - "Werte speichern" offers the two tables of the tool: "CSV-Tabelle (21 Stellen)" (--csv,
 //   kvantolab.csv) and "Tabelle für Excel und LibreOffice" (--tabelle, kvantolab-tabelle.csv),
 //   byte for byte.
@@ -89,21 +88,12 @@ var kvantolabDownloads = (function () {
     setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
   }
 
-  // The picture of scale 1 from the core, every pixel a 2 x 2 block.
-  function doubledPicture() {
+  // The picture of scale 2 from the core.
+  function picture() {
     var pointer = api.picture();
-    var width = 820, height = api.pictureHeight();
-    var source = Module.HEAPU8.subarray(pointer, pointer + width * height * 4);
-    var target = new ImageData(2 * width, 2 * height);
-    var out = new Uint32Array(target.data.buffer);
-    var from = new Uint32Array(source.slice().buffer);
-    for (var y = 0; y < height; ++y)
-      for (var x = 0; x < width; ++x) {
-        var pixel = from[y * width + x];
-        var i = 2 * y * 2 * width + 2 * x;
-        out[i] = out[i + 1] = out[i + 2 * width] = out[i + 2 * width + 1] = pixel;
-      }
-    return target;
+    var width = 1640, height = api.pictureHeight();
+    var pixels = Module.HEAPU8.slice(pointer, pointer + width * height * 4);
+    return new ImageData(new Uint8ClampedArray(pixels.buffer), width, height);
   }
 
   var crcTable = null;
@@ -142,11 +132,11 @@ var kvantolabDownloads = (function () {
   }
 
   function savePicture() {
-    var picture = doubledPicture();
+    var image = picture();
     var canvas = document.createElement("canvas");
-    canvas.width = picture.width;
-    canvas.height = picture.height;
-    canvas.getContext("2d").putImageData(picture, 0, 0);
+    canvas.width = image.width;
+    canvas.height = image.height;
+    canvas.getContext("2d").putImageData(image, 0, 0);
     canvas.toBlob(function (blob) {
       blob.arrayBuffer().then(function (buffer) {
         save(withPixelDensity(new Uint8Array(buffer)), "image/png", "kvantolab.png");
@@ -232,7 +222,7 @@ var kvantolabDownloads = (function () {
   }
 
   return { start: start, open: open, close: close, savePicture: savePicture,
-           picture: doubledPicture };
+           picture: picture };
 })();
 
 (function () {
