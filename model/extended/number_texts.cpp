@@ -91,8 +91,10 @@ std::string ScientificText(const SoftExtended& x, int digits) {
     if (u.kind == Kind::Finite)
         r = RoundedDigits(u, digits);
     std::string text = sign + r.digits.substr(0, 1);
-    if (digits > 1)
-        text += "." + r.digits.substr(1);
+    if (digits > 1) {
+        text += '.';
+        text.append(r.digits, 1);
+    }
     return text + ExponentText(r.exponent);
 }
 
