@@ -7,9 +7,11 @@
 // from there until the frame is painted; painted, the share of changes that painted a frame
 // (on "Hören" a new measurement changes no text unless the applied boost changes).
 //
-// MessplatzShow: what the main thread does when a measurement arrives, alone: the table filled
-// and both plots rendered (ShowMeasurement of the two tabs). While it runs, a repaint of the
-// main window waits.
+// MessplatzShow: what the main thread does when a measurement arrives, alone: the prepared
+// plots and table texts handed to the two tabs (ShowPrepared; the plots are painted and the
+// texts formatted on the worker's thread). Every second iteration every cell's text differs, as
+// after a change of the main window's parameters. While it runs, a repaint of the main window
+// waits.
 #include "shown_messplatz.h"
 #include "ui/app_setup.h"
 #include "ui/form1.h"
@@ -125,10 +127,17 @@ void Follow(benchmark::State& state, int tab, const char* dither) {
 
 void ShowOnMainThread(benchmark::State& state) {
     WaitForMessplatzAtRest(*g_messplatz);
-    const SharedMeasurement measurement = g_messplatz->Shown();
+    const SharedPrepared shown = g_messplatz->ShownPrepared();
+    PreparedMeasurement changed = *shown;
+    for (std::vector<QString>& row : changed.table.rows)
+        for (QString& text : row)
+            text += QLatin1Char(' ');
+    bool second = false;
     for (auto _ : state) {
-        g_messplatz->snTab()->ShowMeasurement(measurement);
-        g_messplatz->spectrumTab()->ShowMeasurement(measurement);
+        const PreparedMeasurement& prepared = second ? changed : *shown;
+        g_messplatz->snTab()->ShowPrepared(prepared);
+        g_messplatz->spectrumTab()->ShowPrepared(prepared);
+        second = !second;
     }
 }
 

@@ -24,6 +24,9 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QtMath>
+
+#include <algorithm>
 
 using kvantolab::TMessplatzWindow;
 using kvantolab::measure::SoundSource;
@@ -123,6 +126,31 @@ private slots:
                 keys << mnemonicOf(button->text());
             keys.removeAll(QString());
             QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        }
+    }
+
+    // The plots are painted on the worker's thread; after a change they are, pixel for pixel, the
+    // pictures that the figures paint on the main thread for the same measurement.
+    void plotsAreTheFiguresPictures() {
+        TMessplatzWindow& window = open();
+        f_->retype(f_->find("E_us"), QStringLiteral("5"));
+        f_->key(Qt::Key_Return);
+        QVERIFY(waitForNewest(window));
+        const kvantolab::SharedPrepared prepared = window.ShownPrepared();
+        QVERIFY(prepared != nullptr);
+        QVERIFY(prepared->measurement == window.Shown());
+        const int scale = std::max(1, qCeil(window.devicePixelRatioF()));
+        using kvantolab::MeasurePlot;
+        const struct {
+            MeasurePlot plot;
+            const QImage& shown;
+        } plots[] = {{MeasurePlot::SnOverBits, prepared->snPlot},
+                     {MeasurePlot::Spectrum, prepared->spectrumPlot}};
+        for (const auto& p : plots) {
+            const QImage expected =
+                kvantolab::RenderMeasurePlotImage(p.plot, *window.Shown(), scale);
+            QCOMPARE(p.shown.size(), expected.size());
+            QVERIFY(p.shown == expected);
         }
     }
 

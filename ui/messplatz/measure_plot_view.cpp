@@ -32,10 +32,9 @@ QSize TMeasurePlotView::minimumSizeHint() const {
     return MeasurePlotSize(plot_) / 3;
 }
 
-void TMeasurePlotView::ShowMeasurement(SharedMeasurement measurement) {
+void TMeasurePlotView::ShowPicture(SharedMeasurement measurement, QImage picture) {
     measurement_ = std::move(measurement);
-    const int scale = std::max(1, qCeil(devicePixelRatioF()));
-    picture_ = RenderMeasurePlotImage(plot_, *measurement_, scale);
+    picture_ = std::move(picture);
     setAccessibleDescription(title_ + QStringLiteral(", Fensterfunktion ") +
                              QString::fromStdString(measurement_->windowName));
     update();

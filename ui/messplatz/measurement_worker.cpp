@@ -1,5 +1,10 @@
 #include "ui/messplatz/measurement_worker.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <functional>
+
 #ifdef __linux__
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -15,6 +20,26 @@ class StationContext : public QObject {
 public:
     measure::MeasurementStation station;
 };
+
+// A call posted to the worker object in the window's thread at low priority: it runs after the
+// events posted before it, a widget's pending repaint included (Qt posts those at low priority
+// too), and after every event of normal priority.
+class LateCall : public QEvent {
+public:
+    static QEvent::Type Type() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    explicit LateCall(std::function<void()> call) : QEvent(Type()), call_(std::move(call)) {}
+    void Run() const { call_(); }
+
+private:
+    std::function<void()> call_;
+};
+
+void PostLate(QObject* receiver, std::function<void()> call) {
+    QCoreApplication::postEvent(receiver, new LateCall(std::move(call)), Qt::LowEventPriority);
+}
 
 // The computation yields to the main window. QThread's priorities below normal change nothing
 // for Linux's default scheduler, so the thread is given a nice value of its own: when the main
@@ -45,30 +70,49 @@ TMeasurementWorker::~TMeasurementWorker() {
     thread_.wait();
 }
 
-void TMeasurementWorker::Request(const StationInput& input) {
+void TMeasurementWorker::Request(std::shared_ptr<const StationInput> input, int plotScale) {
     const int number = ++requested_;
     newest_->store(number);
+    PostLate(this, [this, number, input = std::move(input), plotScale] {
+        Start(number, input, plotScale);
+    });
+}
+
+void TMeasurementWorker::Start(int number, const std::shared_ptr<const StationInput>& input,
+                               int plotScale) {
+    if (newest_->load() != number)
+        return; // overtaken before its turn
     auto* context = static_cast<StationContext*>(context_);
-    auto shared = std::make_shared<const StationInput>(input);
     QMetaObject::invokeMethod(
         context,
-        [this, context, number, shared, newest = newest_] {
+        [this, context, number, input, plotScale, newest = newest_] {
             if (newest->load() != number)
                 return;
-            auto result = std::make_shared<const measure::Measurement>(
-                context->station.Update(shared->model, shared->settings));
-            // Queued to this object's thread; discarded with the object if it is gone.
-            QMetaObject::invokeMethod(
-                this, [this, number, result] { Deliver(number, result); }, Qt::QueuedConnection);
+            auto measurement = std::make_shared<const measure::Measurement>(
+                context->station.Update(input->model, input->settings));
+            if (newest->load() != number)
+                return;
+            auto prepared = std::make_shared<const PreparedMeasurement>(
+                PrepareMeasurement(std::move(measurement), plotScale));
+            // Posted to this object's thread; discarded with the object if it is gone.
+            PostLate(this, [this, number, prepared] { Deliver(number, prepared); });
         },
         Qt::QueuedConnection);
 }
 
-void TMeasurementWorker::Deliver(int number, const SharedMeasurement& measurement) {
+bool TMeasurementWorker::event(QEvent* event) {
+    if (event->type() == LateCall::Type()) {
+        static_cast<const LateCall*>(event)->Run();
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void TMeasurementWorker::Deliver(int number, const SharedPrepared& prepared) {
     if (number != requested_)
         return; // overtaken by a newer request
     delivered_ = number;
-    emit ready(measurement);
+    emit ready(prepared);
 }
 
 } // namespace kvantolab

@@ -14,6 +14,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace kvantolab {
 
@@ -82,11 +85,15 @@ void TMessplatzWindow::PlaceBeside(const QWidget& mainWindow) {
     setGeometry(outer.marginsRemoved(kAssumedFrame));
 }
 
-StationInput TMessplatzWindow::CurrentInput() const {
-    StationInput input{model_, {}};
-    input.settings.dither = spectrum_->Dither();
-    input.settings.errorBoostDb = listen_->RequestedBoostDb();
+std::shared_ptr<const StationInput> TMessplatzWindow::CurrentInput() const {
+    auto input = std::make_shared<StationInput>(StationInput{model_, {}});
+    input->settings.dither = spectrum_->Dither();
+    input->settings.errorBoostDb = listen_->RequestedBoostDb();
     return input;
+}
+
+int TMessplatzWindow::PlotScale() const {
+    return std::max(1, qCeil(devicePixelRatioF()));
 }
 
 void TMessplatzWindow::ModelChanged() {
@@ -95,11 +102,11 @@ void TMessplatzWindow::ModelChanged() {
 }
 
 void TMessplatzWindow::RequestIfChanged() {
-    const StationInput input = CurrentInput();
-    if (requested_ && SameStationInput(*requested_, input))
+    std::shared_ptr<const StationInput> input = CurrentInput();
+    if (requested_ && SameStationInput(*requested_, *input))
         return;
-    worker_->Request(input);
     requested_ = input;
+    worker_->Request(std::move(input), PlotScale());
     ++started_;
     computingNote_->start();
 }
@@ -109,11 +116,13 @@ void TMessplatzWindow::ShowComputing() {
     listen_->ShowAppliedBoost(0, false);
 }
 
-void TMessplatzWindow::Show(const SharedMeasurement& measurement) {
+void TMessplatzWindow::Show(const SharedPrepared& prepared) {
     computingNote_->stop();
+    const SharedMeasurement& measurement = prepared->measurement;
     shown_ = measurement;
-    sn_->ShowMeasurement(measurement);
-    spectrum_->ShowMeasurement(measurement);
+    shownPrepared_ = prepared;
+    sn_->ShowPrepared(*prepared);
+    spectrum_->ShowPrepared(*prepared);
     listen_->ShowAppliedBoost(measurement->sound.appliedBoostDb, true);
     player_->SetNext(measurement);
     if (pendingPlay_) {

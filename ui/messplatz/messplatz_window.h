@@ -19,8 +19,9 @@ class TSpectrumTab;
 
 // The window "Messplatz": hearing the quantisation, S/N over N and the error's spectrum for the
 // main window's model. It only reads the model: ModelChanged, called after each redraw of the
-// main window, starts a computation on the worker's thread when a parameter has changed, and
-// the tabs show the result when it arrives. While the window is hidden nothing is computed.
+// main window, hands a copy of the parameters to the worker when one has changed; the worker
+// computes and paints on its own thread, and the tabs take over the pictures and texts when
+// they arrive, after the main window's repaint. While the window is hidden nothing is computed.
 class TMessplatzWindow : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +35,8 @@ public:
     TSoundPlayer* player() const { return player_; }
     // The newest measurement shown, if any.
     const SharedMeasurement& Shown() const { return shown_; }
+    // The same with its plots and table texts as the tabs show them.
+    const SharedPrepared& ShownPrepared() const { return shownPrepared_; }
     // Computations started so far (a redraw without a parameter change starts none).
     int ComputationsStarted() const { return started_; }
     bool Computing() const { return worker_->Busy(); }
@@ -54,10 +57,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    StationInput CurrentInput() const;
+    std::shared_ptr<const StationInput> CurrentInput() const;
+    int PlotScale() const;
     void RequestIfChanged();
     void ShowComputing();
-    void Show(const SharedMeasurement& measurement);
+    void Show(const SharedPrepared& prepared);
     void Play(measure::SoundSource source);
 
     const TSignalModel& model_;
@@ -69,8 +73,9 @@ private:
     TSpectrumTab* spectrum_;
     QLabel* state_;
     QTimer* computingNote_;
-    std::optional<StationInput> requested_;
+    std::shared_ptr<const StationInput> requested_;
     SharedMeasurement shown_;
+    SharedPrepared shownPrepared_;
     std::optional<measure::SoundSource> pendingPlay_; // clicked while computing
     int started_ = 0;
 };

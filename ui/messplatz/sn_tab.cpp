@@ -4,6 +4,7 @@
 #include "ui/clipboard_data.h"
 #include "ui/messplatz/measure_plot_view.h"
 #include "ui/messplatz/named_button.h"
+#include "ui/messplatz/prepared_measurement.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,25 +17,6 @@
 #include <QVBoxLayout>
 
 namespace kvantolab {
-
-namespace {
-
-// A cell as the window shows it: decibels with two decimals, volts with four significant
-// digits, the point as separator (as every number of the program).
-QString ShownText(const TableCell& cell, bool decibels) {
-    switch (cell.kind) {
-    case TableCell::Kind::Text:
-        return QString::fromStdString(cell.text);
-    case TableCell::Kind::Whole:
-        return QString::number(cell.whole);
-    case TableCell::Kind::Real:
-        break;
-    }
-    return decibels ? QString::number(double(cell.real), 'f', 2)
-                    : QString::number(double(cell.real), 'g', 4);
-}
-
-} // namespace
 
 TSnTab::TSnTab(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -70,29 +52,48 @@ TSnTab::TSnTab(QWidget* parent) : QWidget(parent) {
     connect(copyPlot, &QPushButton::clicked, plot_, &TMeasurePlotView::CopyToClipboard);
 }
 
-void TSnTab::ShowMeasurement(const SharedMeasurement& measurement) {
-    measurement_ = measurement;
-    plot_->ShowMeasurement(measurement);
-    const std::vector<TableRow> rows = MakeSnTableRows(*measurement);
-    const TableRow& header = rows.front();
-    table_->setColumnCount(int(header.size()));
-    table_->setRowCount(int(rows.size()) - 1);
-    for (int c = 0; c < int(header.size()); ++c)
-        table_->setHorizontalHeaderItem(
-            c, new QTableWidgetItem(QString::fromStdString(header[std::size_t(c)].text)));
-    for (int r = 0; r + 1 < int(rows.size()); ++r) {
-        const bool offered = measurement->table[std::size_t(r)].offered;
-        for (int c = 0; c < int(header.size()); ++c) {
-            const bool decibels = header[std::size_t(c)].text.find("dB") != std::string::npos;
-            auto* item =
-                new QTableWidgetItem(ShownText(rows[std::size_t(r) + 1][std::size_t(c)], decibels));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            QFont font = item->font();
-            font.setBold(offered);
-            item->setFont(font);
-            table_->setItem(r, c, item);
-        }
+namespace {
+
+// Puts `text` and `bold` into the cell, creating it if it is not there yet.
+void SetCell(QTableWidget& table, int row, int column, const QString& text, bool bold) {
+    QTableWidgetItem* item = table.item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont font = item->font();
+        font.setBold(bold);
+        item->setFont(font);
+        table.setItem(row, column, item);
+        return;
     }
+    if (item->text() != text)
+        item->setText(text);
+    if (item->font().bold() != bold) {
+        QFont font = item->font();
+        font.setBold(bold);
+        item->setFont(font);
+    }
+}
+
+} // namespace
+
+void TSnTab::ShowPrepared(const PreparedMeasurement& prepared) {
+    measurement_ = prepared.measurement;
+    plot_->ShowPicture(prepared.measurement, prepared.snPlot);
+    const SnTableTexts& texts = prepared.table;
+    const int columns = int(texts.header.size());
+    table_->setColumnCount(columns);
+    table_->setRowCount(int(texts.rows.size()));
+    for (int c = 0; c < columns; ++c) {
+        const QString& title = texts.header[std::size_t(c)];
+        QTableWidgetItem* item = table_->horizontalHeaderItem(c);
+        if (item == nullptr || item->text() != title)
+            table_->setHorizontalHeaderItem(c, new QTableWidgetItem(title));
+    }
+    for (int r = 0; r < int(texts.rows.size()); ++r)
+        for (int c = 0; c < columns; ++c)
+            SetCell(*table_, r, c, texts.rows[std::size_t(r)][std::size_t(c)],
+                    texts.offered[std::size_t(r)]);
 }
 
 void TSnTab::CopyTable() const {

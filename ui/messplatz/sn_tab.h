@@ -20,7 +20,8 @@ public:
     QTableWidget* table() const { return table_; }
     TMeasurePlotView* plot() const { return plot_; }
 
-    void ShowMeasurement(const SharedMeasurement& measurement);
+    // Takes over the prepared plot and texts; cells already there only get their new text.
+    void ShowPrepared(const PreparedMeasurement& prepared);
     // The table as "Werte kopieren" puts tables on the clipboard: tab-separated text with a
     // decimal comma, SYLK and the exact CSV.
     void CopyTable() const;

@@ -66,10 +66,10 @@ measure::DitherKind TSpectrumTab::Dither() const {
     return static_cast<measure::DitherKind>(dither_->checkedId());
 }
 
-void TSpectrumTab::ShowMeasurement(const SharedMeasurement& measurement) {
-    plot_->ShowMeasurement(measurement);
-    const QString text =
-        QStringLiteral("Fensterfunktion: ") + QString::fromStdString(measurement->windowName);
+void TSpectrumTab::ShowPrepared(const PreparedMeasurement& prepared) {
+    plot_->ShowPicture(prepared.measurement, prepared.spectrumPlot);
+    const QString text = QStringLiteral("Fensterfunktion: ") +
+                         QString::fromStdString(prepared.measurement->windowName);
     windowName_->setText(text);
     windowName_->setAccessibleName(text);
 }

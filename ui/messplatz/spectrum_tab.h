@@ -23,7 +23,7 @@ public:
     QLabel* windowLabel() const { return windowName_; }
     measure::DitherKind Dither() const;
 
-    void ShowMeasurement(const SharedMeasurement& measurement);
+    void ShowPrepared(const PreparedMeasurement& prepared);
 
 signals:
     void ditherChanged();
