@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,11 +100,13 @@ int main(int argc, char** argv) {
     }
     if (!request.spreadsheetPath.empty())
         outputs.push_back({request.spreadsheetPath, MakeSpreadsheetFile(request.model)});
-    measure::MeasurementStation station;
+    // Made only when asked for: its transforms and resampler take milliseconds to set up.
+    std::optional<measure::MeasurementStation> station;
     if (AsksForStationOutput(request)) {
-        station.Update(request.model, measure::StationSettings{
-                                          request.dither, static_cast<Real>(request.wavBoostDb)});
-        AddStationFiles(request, station.Last(), outputs);
+        station.emplace();
+        station->Update(request.model, measure::StationSettings{
+                                           request.dither, static_cast<Real>(request.wavBoostDb)});
+        AddStationFiles(request, station->Last(), outputs);
     }
     if (!request.pngPath.empty() || !request.svgPath.empty() || !request.snPlotPath.empty() ||
         !request.spectrumPlotPath.empty()) {
@@ -122,10 +125,12 @@ int main(int argc, char** argv) {
                 {request.svgPath, MakeSvgPicture(request.model, options,
                                                  request.svgEditableTexts ? SvgTexts::Editable
                                                                           : SvgTexts::Outlines)});
-        AddPlotFile(request.snPlotPath, MeasurePlot::SnOverBits, station.Last(), request.scale,
-                    outputs);
-        AddPlotFile(request.spectrumPlotPath, MeasurePlot::Spectrum, station.Last(), request.scale,
-                    outputs);
+        if (station) {
+            AddPlotFile(request.snPlotPath, MeasurePlot::SnOverBits, station->Last(), request.scale,
+                        outputs);
+            AddPlotFile(request.spectrumPlotPath, MeasurePlot::Spectrum, station->Last(),
+                        request.scale, outputs);
+        }
     }
 
     for (const Output& output : outputs) {

@@ -3,10 +3,11 @@
 # headless Chromium from Debian, the page's diagram with kvantolab-export's PNG for random
 # parameter sets (tests/web/picture_test.py), and checks the controls built from the layout
 # table: ids, places, an accepted and a refused entry (tests/web/window_test.py); the entry
-# guard, the tab ring, the title and the accessible names (tests/web/guard_test.py); the scale,
-# touch and the downloads against kvantolab-export (tests/web/device_test.py); that the page
-# requests nothing but its own files (tests/web/network_test.py); the look of the controls
-# against the desktop window rendered by grab_window (tests/web/look_test.py).
+# guard (tests/web/guard_test.py); the tab ring, the title and the accessible names
+# (tests/web/ring_test.py); the scale and touch (tests/web/device_test.py); the downloads against
+# kvantolab-export (tests/web/download_test.py); that the page requests nothing but its own files
+# (tests/web/network_test.py); the look of the controls against the desktop window rendered by
+# grab_window (tests/web/look_test.py).
 #   bash scripts/web-picture-test.sh [KVANTOLAB_EXPORT [SETS [SEED]]]
 # Without a kvantolab-export it builds one in build/web-tools.
 set -euo pipefail
@@ -27,7 +28,9 @@ fi
 /usr/bin/python3 tests/web/picture_test.py "$tool" build/web/index.html "$sets" "$seed"
 /usr/bin/python3 tests/web/window_test.py build/web/index.html
 /usr/bin/python3 tests/web/guard_test.py build/web/index.html
-/usr/bin/python3 tests/web/device_test.py "$tool" build/web/index.html
+/usr/bin/python3 tests/web/ring_test.py build/web/index.html
+/usr/bin/python3 tests/web/device_test.py build/web/index.html
+/usr/bin/python3 tests/web/download_test.py "$tool" build/web/index.html
 /usr/bin/python3 tests/web/network_test.py build/web/index.html
 cmake --build build/web-tools --target grab_window -j2 >/dev/null
 /usr/bin/python3 tests/web/look_test.py build/web-tools/web/look/grab_window build/web/index.html
