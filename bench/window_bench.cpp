@@ -11,6 +11,9 @@
 // the timed part the iteration waits, untimed, until the Messplatz shows the new state, so the
 // next commit starts with the Messplatz at rest. ".../messplatz_busy" does not wait: the
 // commits follow one another while the Messplatz computes and shows what it has.
+// ".../paused" has the Messplatz closed but pauses, untimed, as long after each commit as an open
+// Messplatz takes to show the new state: what the pause alone costs the next commit (its data
+// no longer in the caches).
 #include "ui/app_setup.h"
 #include "ui/diagram_view.h"
 #include "ui/form1.h"
@@ -32,6 +35,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -56,7 +60,10 @@ private:
 };
 
 // What the Messplatz does while the main window is measured.
-enum class Messplatz { Closed, Open, Busy };
+enum class Messplatz { Closed, Open, Busy, Paused };
+
+// About as long as an open Messplatz takes from a commit to showing the new state.
+constexpr std::chrono::milliseconds kMessplatzPause{25};
 
 TForm1* g_form = nullptr;
 PaintCounter* g_paints = nullptr;
@@ -81,7 +88,7 @@ void WaitForMessplatz() {
 
 // Opens or closes the Messplatz as `messplatz` asks and waits until it shows its first state.
 void PrepareMessplatz(Messplatz messplatz) {
-    if (messplatz == Messplatz::Closed) {
+    if (messplatz == Messplatz::Closed || messplatz == Messplatz::Paused) {
         if (g_launcher->window() != nullptr)
             g_launcher->window()->close();
     } else {
@@ -122,8 +129,12 @@ void CommitEntries(benchmark::State& state, Messplatz messplatz, TEntryField* fi
             state.SkipWithError("the entry was refused");
         if (messplatz == Messplatz::Open)
             WaitForMessplatz();
+        if (messplatz == Messplatz::Paused) {
+            std::this_thread::sleep_for(kMessplatzPause);
+            Drain();
+        }
     }
-    if (messplatz != Messplatz::Closed) {
+    if (messplatz == Messplatz::Open || messplatz == Messplatz::Busy) {
         WaitForMessplatz();
         state.counters["messplatz_computations"] = g_launcher->window()->ComputationsStarted();
     }
@@ -200,7 +211,8 @@ int main(int argc, char** argv) {
     };
     const Variant variants[] = {{"", Messplatz::Closed},
                                 {"/messplatz_open", Messplatz::Open},
-                                {"/messplatz_busy", Messplatz::Busy}};
+                                {"/messplatz_busy", Messplatz::Busy},
+                                {"/paused", Messplatz::Paused}};
     for (const Variant& v : variants) {
         const std::string suffix = v.suffix;
         const Messplatz messplatz = v.messplatz;
@@ -208,7 +220,7 @@ int main(int argc, char** argv) {
         // fixed number of commits keeps the run short.
         const auto commits = [messplatz](benchmark::internal::Benchmark* b) {
             b->UseManualTime()->Unit(benchmark::kMicrosecond);
-            if (messplatz == Messplatz::Open)
+            if (messplatz == Messplatz::Open || messplatz == Messplatz::Paused)
                 b->Iterations(100);
         };
         commits(benchmark::RegisterBenchmark(("EntryCommit/start_state/f" + suffix).c_str(),
@@ -218,7 +230,7 @@ int main(int argc, char** argv) {
                                          EntryCommitAllViewsOverdrive, messplatz));
         commits(benchmark::RegisterBenchmark(("EntryCommit/all_views/4kHz_10ms/f" + suffix).c_str(),
                                              EntryCommitFastSignal, messplatz));
-        if (messplatz != Messplatz::Busy)
+        if (messplatz == Messplatz::Closed || messplatz == Messplatz::Open)
             benchmark::RegisterBenchmark(("WindowRepaint/all_views+overdrive" + suffix).c_str(),
                                          WindowRepaint, messplatz)
                 ->Unit(benchmark::kMicrosecond);

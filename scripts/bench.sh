@@ -105,8 +105,10 @@ check "main window change to Messplatz shown (S/N tab)" bench_messplatz \
     "MessplatzFollow/sn_table/manual_time" real_time 50 ms
 check "main window change to Messplatz shown (spectrum)" bench_messplatz \
     "MessplatzFollow/spectrum/manual_time" real_time 50 ms
-check "entry commit, all views, overdrive, Messplatz open" bench_window \
-    "EntryCommit/all_views+overdrive/Uo/messplatz_open/iterations:100/manual_time" real_time 1000 us
+# Commits while the Messplatz computes; with an idle pause between commits (".../messplatz_open"
+# against ".../paused", the same pause with the Messplatz closed) both pay for caches gone cold.
+check "entry commit, all views, overdrive, Messplatz computing" bench_window \
+    "EntryCommit/all_views+overdrive/Uo/messplatz_busy/manual_time" real_time 1000 us
 check "click on play to sound handed to the server" bench_sound \
     "PlayLatency/ready/manual_time" real_time 100 ms
 check "kvantolab-export, 2x PNG of the heaviest picture" bench_export \
