@@ -1,4 +1,5 @@
 #include "big_integer.h"
+#include "number_texts.h"
 
 #include <string>
 
@@ -49,14 +50,6 @@ int DecimalExponentGuess(int binaryExponent) {
     return static_cast<int>(scaled >= 0 ? scaled >> 18 : -((-scaled + 262143) >> 18));
 }
 
-std::string TwoDigitExponent(int exponent) {
-    std::string text = exponent < 0 ? "-" : "+";
-    const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-    if (digits.size() < 2)
-        text += '0';
-    return text + digits;
-}
-
 } // namespace
 
 std::string ScientificText17(const SoftExtended& x) {
@@ -90,7 +83,7 @@ std::string ScientificText17(const SoftExtended& x) {
         ++k;
     }
     const std::string text = std::to_string(digits);
-    return sign + text.substr(0, 1) + "." + text.substr(1) + "e" + TwoDigitExponent(k);
+    return sign + text.substr(0, 1) + "." + text.substr(1) + ScientificExponent(k);
 }
 
 SoftExtended ParseDecimal(std::string_view text) {

@@ -70,15 +70,15 @@ Rounded RoundedDigits(const extended::Unpacked& u, int digits) {
     return {head, exponent + 1};
 }
 
-std::string ExponentText(int exponent) {
+} // namespace
+
+std::string ScientificExponent(int exponent) {
     std::string text = exponent < 0 ? "e-" : "e+";
     const std::string number = std::to_string(exponent < 0 ? -exponent : exponent);
     if (number.size() < 2)
         text += '0';
     return text + number;
 }
-
-} // namespace
 
 std::string ScientificText(const SoftExtended& x, int digits) {
     const extended::Unpacked u = extended::Unpack(x);
@@ -95,7 +95,7 @@ std::string ScientificText(const SoftExtended& x, int digits) {
         text += '.';
         text.append(r.digits, 1);
     }
-    return text + ExponentText(r.exponent);
+    return text + ScientificExponent(r.exponent);
 }
 
 std::string GeneralText(const SoftExtended& x, int digits) {
@@ -108,7 +108,7 @@ std::string GeneralText(const SoftExtended& x, int digits) {
     std::string exponentText;
     if (r.exponent < -4 || r.exponent >= digits) {
         mantissa = r.digits.substr(0, 1) + "." + r.digits.substr(1);
-        exponentText = ExponentText(r.exponent);
+        exponentText = ScientificExponent(r.exponent);
     } else if (r.exponent >= 0) {
         const auto whole = static_cast<std::size_t>(r.exponent) + 1;
         mantissa = r.digits.substr(0, whole) + "." + r.digits.substr(whole);

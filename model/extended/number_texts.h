@@ -18,4 +18,8 @@ std::string ScientificText(const SoftExtended& x, int digits);
 // trailing zeros of the fraction and a bare point dropped ("0.001234567891", "1.5e+20").
 std::string GeneralText(const SoftExtended& x, int digits);
 
+// The exponent of a scientific number text: "e", its sign and at least two digits ("e+05",
+// "e-12", "e+123").
+std::string ScientificExponent(int exponent);
+
 } // namespace kvantolab
