@@ -3,6 +3,7 @@
 // the same PaintDiagram and pixel canvas as the desktop, its texts from the glyph atlas.
 #include "web/api/kv_export.h"
 #include "web/api/page_state.h"
+#include "web/api/rgba_pixels.h"
 #include "web/atlas/atlas_glyph_source.h"
 #include "web/atlas/glyph_atlas.h"
 
@@ -130,14 +131,7 @@ KV_EXPORT const std::uint8_t* kv_paint() {
         PixelCanvas canvas(image.Surface(), page.canvasState, page.glyphs);
         PaintDiagram(canvas, page.model, page.options);
     }
-    page.rgba.resize(image.pixels.size() * 4);
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        const std::uint32_t p = image.pixels[i];
-        page.rgba[4 * i] = static_cast<std::uint8_t>(p >> 16);
-        page.rgba[4 * i + 1] = static_cast<std::uint8_t>(p >> 8);
-        page.rgba[4 * i + 2] = static_cast<std::uint8_t>(p);
-        page.rgba[4 * i + 3] = 255;
-    }
+    web::ToRgba(image, page.rgba);
     return page.rgba.data();
 }
 KV_EXPORT int kv_diagram_width() {

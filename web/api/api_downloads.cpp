@@ -3,6 +3,7 @@
 // and the tables of kvantolab-export --csv and --tabelle, byte for byte.
 #include "web/api/kv_export.h"
 #include "web/api/page_state.h"
+#include "web/api/rgba_pixels.h"
 #include "web/atlas/atlas_glyph_source.h"
 #include "web/atlas/glyph_atlas.h"
 
@@ -62,14 +63,7 @@ KV_EXPORT const std::uint8_t* kv_picture() {
         PaintDiagram(canvas, model, options);
     }
     downloads.pictureHeight = image.height;
-    downloads.bytes.resize(image.pixels.size() * 4);
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        const std::uint32_t p = image.pixels[i];
-        downloads.bytes[4 * i] = static_cast<std::uint8_t>(p >> 16);
-        downloads.bytes[4 * i + 1] = static_cast<std::uint8_t>(p >> 8);
-        downloads.bytes[4 * i + 2] = static_cast<std::uint8_t>(p);
-        downloads.bytes[4 * i + 3] = 255;
-    }
+    web::ToRgba(image, downloads.bytes);
     return downloads.bytes.data();
 }
 KV_EXPORT int kv_picture_height() {
