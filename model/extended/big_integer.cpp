@@ -1,6 +1,7 @@
 #include "big_integer.h"
 
 #include <bit>
+#include <string>
 
 namespace kvantolab::extended {
 
@@ -140,6 +141,20 @@ SoftExtended BigInteger::Round(bool negative, int exponent, bool sticky) const {
     const int drop = BitLength() > 128 ? BitLength() - 128 : 0;
     sticky = top.ShiftRight(drop) || sticky;
     return extended::Round(negative, exponent + drop, top.Low128(), sticky);
+}
+
+std::string DecimalText(BigInteger n) {
+    // Groups of 19 digits, least significant first.
+    constexpr std::uint64_t kTenToThe19 = 10'000'000'000'000'000'000ULL;
+    std::string text;
+    while (!n.IsZero()) {
+        const std::uint64_t group = n.DivideSmall(kTenToThe19);
+        std::string part = std::to_string(group);
+        if (!n.IsZero())
+            part.insert(part.begin(), 19 - part.size(), '0');
+        text.insert(0, part);
+    }
+    return text;
 }
 
 } // namespace kvantolab::extended

@@ -3,6 +3,7 @@
 #include "rounding.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Unsigned integers of any length, for the exact decimal conversions of SoftExtended.
@@ -37,5 +38,8 @@ private:
     void Trim();
     std::vector<std::uint64_t> words_; // least significant first, no leading zero words
 };
+
+// The decimal digits of n, without leading zeros; empty for zero.
+std::string DecimalText(BigInteger n);
 
 } // namespace kvantolab::extended

@@ -159,16 +159,7 @@ std::string IntegerText(const SoftExtended& x) {
         n.ShiftLeft(u.exponent);
     else
         n.ShiftRight(-u.exponent);
-    // Groups of 19 digits, least significant first.
-    constexpr std::uint64_t kTenToThe19 = 10'000'000'000'000'000'000ULL;
-    std::string text;
-    while (!n.IsZero()) {
-        const std::uint64_t group = n.DivideSmall(kTenToThe19);
-        std::string digits = std::to_string(group);
-        if (!n.IsZero())
-            digits.insert(digits.begin(), 19 - digits.size(), '0');
-        text.insert(0, digits);
-    }
+    const std::string text = extended::DecimalText(n);
     return text.empty() ? "0" : text;
 }
 

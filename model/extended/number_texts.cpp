@@ -18,19 +18,6 @@ struct Rounded {
     int exponent;
 };
 
-std::string DecimalDigits(BigInteger n) {
-    constexpr std::uint64_t kTenToThe19 = 10'000'000'000'000'000'000ULL;
-    std::string text;
-    while (!n.IsZero()) {
-        const std::uint64_t group = n.DivideSmall(kTenToThe19);
-        std::string part = std::to_string(group);
-        if (!n.IsZero())
-            part.insert(part.begin(), 19 - part.size(), '0');
-        text.insert(0, part);
-    }
-    return text;
-}
-
 Rounded RoundedDigits(const extended::Unpacked& u, int digits) {
     // |x| = significand x 2^exponent = N x 10^scale exactly, with N a whole number.
     BigInteger n(u.significand);
@@ -41,7 +28,7 @@ Rounded RoundedDigits(const extended::Unpacked& u, int digits) {
         n.MultiplyByPowerOfFive(-u.exponent);
         scale = u.exponent;
     }
-    std::string all = DecimalDigits(n);
+    std::string all = extended::DecimalText(n);
     const int exponent = static_cast<int>(all.size()) - 1 + scale;
     if (static_cast<int>(all.size()) <= digits) {
         all.append(static_cast<std::size_t>(digits) - all.size(), '0');

@@ -9,33 +9,14 @@ where glibc's sinl and the page's correctly rounded sine may differ).
 
 import os
 import random
-import subprocess
 import sys
 import tempfile
 import time
 from decimal import Decimal
 
 from page_input import centre, click, load, viewport
-from picture_test import RESOLUTION_BITS, TIME_ITEMS, VIEW_NAMES, browser, random_set
+from picture_test import browser, export, random_set
 from png_pixels import read_png
-
-
-def export(tool, settings, outputs):
-    views = [name for bit, name in enumerate(VIEW_NAMES) if settings["selection"] & (1 << bit)]
-    command = [tool, *outputs,
-               "--uo", settings["u0"], "--us", settings["us"], "--f", settings["f"],
-               "--phi", settings["phi"], "--umax", settings["umax"],
-               "--bits", str(RESOLUTION_BITS[settings["resolution"]]),
-               "--tmax", TIME_ITEMS[settings["tmax"]],
-               "--views", ",".join(views) if views else "none"]
-    if not settings["bipolar"]:
-        command.append("--unipolar")
-    if not settings["levelGrid"]:
-        command.append("--no-level-grid")
-    if not settings["sampleGrid"]:
-        command.append("--no-sample-grid")
-    subprocess.run(command, check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def download(driver, folder, name, items):

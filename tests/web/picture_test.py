@@ -77,9 +77,10 @@ def random_set(rng, index):
     }
 
 
-def export_png(tool, settings, path):
+def export(tool, settings, outputs):
+    """Runs kvantolab-export with the settings of a page and the given outputs."""
     views = [name for bit, name in enumerate(VIEW_NAMES) if settings["selection"] & (1 << bit)]
-    command = [tool, "--png", path, "--scale", "1",
+    command = [tool, *outputs,
                "--uo", settings["u0"], "--us", settings["us"], "--f", settings["f"],
                "--phi", settings["phi"], "--umax", settings["umax"],
                "--bits", str(RESOLUTION_BITS[settings["resolution"]]),
@@ -93,6 +94,10 @@ def export_png(tool, settings, path):
         command.append("--no-sample-grid")
     subprocess.run(command, check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def export_png(tool, settings, path):
+    export(tool, settings, ["--png", path, "--scale", "1"])
 
 
 def browser(profile, performance_log=False):
