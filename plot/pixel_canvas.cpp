@@ -1,5 +1,7 @@
 #include "plot/pixel_canvas.h"
 
+#include "plot/panel_boxes.h"
+
 namespace kvantolab {
 
 PixelCanvas::PixelCanvas(const PixelSurface& surface, CanvasState& state, GlyphSource& glyphs)
@@ -23,14 +25,9 @@ void PixelCanvas::Panel(int x, int y, int width, int height, Rgb fill, std::stri
         return;
     Flush();
     const PixelSurface& surface = *Surface();
-    const int right = x + width - 1;
-    const int bottom = y + height - 1;
-    surface.Fill(x, y, right, bottom, fill);
-    // The bevel's dark sides go over the ends of its light ones.
-    surface.Fill(x, y, right, y, kWhite);
-    surface.Fill(x, y, x, bottom, kWhite);
-    surface.Fill(x, bottom, right, bottom, kGrey);
-    surface.Fill(right, y, right, bottom, kGrey);
+    ForEachPanelBox(x, y, width, height, fill, [&](int l, int t, int r, int b, Rgb colour) {
+        surface.Fill(l, t, r, b, colour);
+    });
     if (!caption.empty())
         surface.Ink(x, y, glyphs_.Caption(caption, width, height));
 }

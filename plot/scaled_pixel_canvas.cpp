@@ -1,5 +1,7 @@
 #include "plot/scaled_pixel_canvas.h"
 
+#include "plot/panel_boxes.h"
+
 namespace kvantolab {
 
 ScaledPixelCanvas::ScaledPixelCanvas(const PixelSurface& surface, int scale, CanvasState& state,
@@ -53,14 +55,8 @@ void ScaledPixelCanvas::Panel(int x, int y, int width, int height, Rgb fill,
     if (width <= 0 || height <= 0)
         return;
     Flush();
-    const int right = x + width - 1;
-    const int bottom = y + height - 1;
-    Fill(x, y, right, bottom, fill);
-    // The bevel's dark sides go over the ends of its light ones.
-    Fill(x, y, right, y, kWhite);
-    Fill(x, y, x, bottom, kWhite);
-    Fill(x, bottom, right, bottom, kGrey);
-    Fill(right, y, right, bottom, kGrey);
+    ForEachPanelBox(x, y, width, height, fill,
+                    [this](int l, int t, int r, int b, Rgb colour) { Fill(l, t, r, b, colour); });
     if (!caption.empty())
         surface_.Ink(x * scale_, y * scale_, glyphs_.Caption(caption, width, height));
 }
