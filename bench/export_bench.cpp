@@ -1,12 +1,13 @@
 // The export of the heaviest picture (all six views, 4 kHz over 10 ms, 24 bits, overdriven):
 // its stages in one process, and whole runs of kvantolab-export as separate processes, from
 // the spawn to the end of the process, start-up and file writing included.
-#include "figures/csv_table.h"
 #include "figures/png_picture.h"
 #include "figures/svg_picture.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
+#include "model/recompute.h"
 #include "plot/views.h"
+#include "tables/csv_table.h"
 
 #include <QGuiApplication>
 

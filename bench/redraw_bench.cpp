@@ -3,6 +3,7 @@
 // persistent cache, which paints the diagram. The surface is an image of the diagram's
 // size in the format of the headless window's backing store.
 #include "model/admissible_values.h"
+#include "model/recompute.h"
 #include "model/signal_model.h"
 #include "plot/diagram.h"
 #include "plot/qt/qt_canvas.h"

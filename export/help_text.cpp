@@ -1,9 +1,9 @@
 #include "export/help_text.h"
 
 #include "export/option_table.h"
-#include "figures/csv_table.h"
-#include "figures/measure_tables.h"
-#include "figures/spreadsheet_table.h"
+#include "tables/csv_table.h"
+#include "tables/measure/measure_tables.h"
+#include "tables/spreadsheet_table.h"
 
 #include <algorithm>
 #include <string_view>

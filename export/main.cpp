@@ -2,15 +2,16 @@
 #include "export/export_options.h"
 #include "export/help_text.h"
 #include "export/output_file.h"
-#include "figures/csv_table.h"
 #include "figures/measure_pictures.h"
-#include "figures/measure_tables.h"
 #include "figures/png_picture.h"
-#include "figures/spreadsheet_table.h"
 #include "figures/svg_picture.h"
 #include "measure/resampler.h"
 #include "measure/station.h"
 #include "measure/wav_writer.h"
+#include "model/recompute.h"
+#include "tables/csv_table.h"
+#include "tables/measure/measure_tables.h"
+#include "tables/spreadsheet_table.h"
 
 #include <QGuiApplication>
 

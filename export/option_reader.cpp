@@ -1,11 +1,11 @@
 #include "export/option_reader.h"
 
 #include "export/station_choices.h"
-#include "figures/option_choices.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/parse_number.h"
 #include "plot/views.h"
+#include "tables/option_choices.h"
 
 #include <algorithm>
 #include <cctype>
@@ -84,9 +84,9 @@ std::optional<std::uint8_t> ReadViews(std::string_view text) {
         const std::size_t comma = all.find(',', start);
         const std::string name = Trimmed(std::string_view(all).substr(
             start, comma == std::string::npos ? std::string::npos : comma - start));
-        const auto view = std::find_if(kViewNames.begin(), kViewNames.end(),
-                                       [&](const ViewName& v) { return Lower(v.name) == name; });
-        if (view == kViewNames.end())
+        const auto view = std::find_if(kViews.begin(), kViews.end(),
+                                       [&](const View& v) { return Lower(v.name) == name; });
+        if (view == kViews.end())
             return std::nullopt;
         selection |= view->bit;
         if (comma == std::string::npos)
@@ -97,7 +97,7 @@ std::optional<std::uint8_t> ReadViews(std::string_view text) {
 
 std::string ViewChoices() {
     std::string choices;
-    for (const ViewName& view : kViewNames)
+    for (const View& view : kViews)
         choices += std::string(view.name) + ", ";
     return choices + "durch Kommas getrennt; oder all, none";
 }

@@ -2,11 +2,12 @@
 
 #include "export/export_options.h"
 #include "export/station_choices.h"
-#include "figures/option_choices.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/number_text.h"
 #include "plot/measure/measure_plots.h"
+#include "plot/views.h"
+#include "tables/option_choices.h"
 
 namespace kvantolab {
 
@@ -28,7 +29,7 @@ std::string ViewsText(std::uint8_t selection) {
     if (selection == kAllViews)
         return "all";
     std::string names;
-    for (const ViewName& view : kViewNames) {
+    for (const View& view : kViews) {
         if ((selection & view.bit) == 0)
             continue;
         if (!names.empty())
@@ -63,7 +64,7 @@ std::string KindText(const ExportOption& option) {
         return LevelCountChoices() + Default(std::to_string(resolution.levels));
     case OptionKind::Views: {
         std::string text = "(Vorgabe " + ViewsText(start.selection) + "):";
-        for (const ViewName& view : kViewNames)
+        for (const View& view : kViews)
             text += "\n  " + std::string(view.name) + (view.name[1] == '\0' ? "   " : "  ") +
                     view.meaning;
         return text;

@@ -153,8 +153,10 @@ long double MakeNearBoundary(ByteReader& in) {
         break;
     }
     const int exponent = in.Signed();
-    if (target.exponent)
-        text += "e" + std::to_string(exponent);
+    if (target.exponent) {
+        text += 'e';
+        text += std::to_string(exponent);
+    }
     long double value = std::strtold(text.c_str(), nullptr);
     const int nudge = in.Signed() % 4;
     for (int i = 0; i < nudge; ++i)

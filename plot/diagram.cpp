@@ -45,18 +45,6 @@ PictureSize DiagramPictureSize(const DiagramOptions& options) {
     return {kDiagramWidth, kDiagramHeight + (ShowsFigureStrip(options) ? kFigureStripHeight : 0)};
 }
 
-TSignalModel Recomputed(const TSignalModel& model) {
-    TSignalModel copy = model;
-    Recompute(copy);
-    return copy;
-}
-
-void Recompute(TSignalModel& model) {
-    DeriveConverterValues(model);
-    // The base row is fixed at 535 (kBaseY); nothing is painted before the model is computed.
-    ComputeSignals(model);
-}
-
 void PaintDiagram(Canvas& canvas, const TSignalModel& model, const DiagramOptions& options) {
     PaintBackground(canvas);
     // DrawLevelGrid itself leaves out the grid above 6 bits.

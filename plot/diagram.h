@@ -1,8 +1,8 @@
 #pragma once
 
-// The diagram as one picture: the computation it is drawn from, and the painting of the whole
-// diagram on a Canvas. The window and any other output (an image, a printout) use the same
-// entry points; plot/render.h paints them with QPainter.
+// The diagram as one picture: the painting of the whole diagram on a Canvas, from a model
+// recomputed by model/recompute.h. The window and any other output (an image, a printout) use the
+// same entry points; plot/render.h paints them with QPainter.
 
 #include "model/signal_model.h"
 #include "plot/canvas.h"
@@ -40,13 +40,6 @@ struct PictureSize {
 };
 // The size of the picture that PaintDiagram (and RenderDiagram) paint with these options.
 PictureSize DiagramPictureSize(const DiagramOptions& options);
-
-// Changes the model: derives the converter values and computes every result from the
-// parameters (the base row is fixed at 535). Every picture is painted from a model recomputed
-// this way.
-void Recompute(TSignalModel& model);
-// A recomputed copy of `model`, which stays as it is.
-TSignalModel Recomputed(const TSignalModel& model);
 
 // Paints the diagram from a recomputed model: background, grids, overdrive marking, axes with
 // their texts, the t max line and the selected views; with captions also the figure strip and

@@ -1,8 +1,9 @@
 #pragma once
 
 // The six views of the signal: one row each, in the order of their bits, which is the order in
-// which a redraw draws them. The legend panels of the window are keyed by the same bits
-// (layout/legend_rows.h).
+// which a redraw draws them, with everything a view is besides its legend: its colour, how it is
+// drawn, its name in the tool's options and tables. The legend panels of the window are keyed by
+// the same bits (layout/legend_rows.h).
 
 #include "model/signal_model.h"
 #include "plot/canvas.h"
@@ -41,6 +42,8 @@ struct View {
     bool underlay;   // the thin silver copy of the continuous signal is drawn first
     bool readsCurve; // reads ViewInput::curveRows
     DrawView draw;
+    const char* name;    // as kvantolab-export's options and the tables spell it
+    const char* meaning; // what the view shows, for the tool's help
 };
 
 void DrawContinuousSignal(Canvas& canvas, const ViewInput& input, Rgb colour);
@@ -51,12 +54,48 @@ void DrawErrorStaircase(Canvas& canvas, const ViewInput& input, Rgb colour);
 void DrawSignalError(Canvas& canvas, const ViewInput& input, Rgb colour);
 
 inline constexpr std::array<View, 6> kViews{{
-    {kShowCurve, kLime, false, true, DrawContinuousSignal},
-    {kShowStaircase, kBlue, true, true, DrawValueDiscreteStaircase},
-    {kShowSamples, kRed, true, true, DrawTimeDiscreteSamples},
-    {kShowQuantised, kGreen, true, true, DrawQuantisedSamples},
-    {kShowErrorStaircase, kFuchsia, false, false, DrawErrorStaircase},
-    {kShowSignalError, kMaroon, false, false, DrawSignalError},
+    {.bit = kShowCurve,
+     .colour = kLime,
+     .underlay = false,
+     .readsCurve = true,
+     .draw = DrawContinuousSignal,
+     .name = "U",
+     .meaning = "U(t), wertkontinuierlich und zeitkontinuierlich"},
+    {.bit = kShowStaircase,
+     .colour = kBlue,
+     .underlay = true,
+     .readsCurve = true,
+     .draw = DrawValueDiscreteStaircase,
+     .name = "U2",
+     .meaning = "U2(t), wertdiskret und zeitkontinuierlich"},
+    {.bit = kShowSamples,
+     .colour = kRed,
+     .underlay = true,
+     .readsCurve = true,
+     .draw = DrawTimeDiscreteSamples,
+     .name = "U1",
+     .meaning = "U1, wertkontinuierlich und zeitdiskret"},
+    {.bit = kShowQuantised,
+     .colour = kGreen,
+     .underlay = true,
+     .readsCurve = true,
+     .draw = DrawQuantisedSamples,
+     .name = "U3",
+     .meaning = "U3, wertdiskret und zeitdiskret"},
+    {.bit = kShowErrorStaircase,
+     .colour = kFuchsia,
+     .underlay = false,
+     .readsCurve = false,
+     .draw = DrawErrorStaircase,
+     .name = "Uq",
+     .meaning = "Uq(t), Fehler durch Quantisierung, mit den Kennzahlen"},
+    {.bit = kShowSignalError,
+     .colour = kMaroon,
+     .underlay = false,
+     .readsCurve = false,
+     .draw = DrawSignalError,
+     .name = "U4",
+     .meaning = "U4(t) = U(t) - U2(t), Signal-Fehler"},
 }};
 
 constexpr std::uint8_t AllViewBits() {

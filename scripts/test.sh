@@ -8,8 +8,8 @@ bash scripts/install-deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 sources() {
-    git ls-files 'model/*.cpp' 'measure/*.cpp' 'plot/*.cpp' 'layout/*.cpp' 'figures/*.cpp' \
-        'ui/*.cpp' 'export/*.cpp'
+    git ls-files 'model/*.cpp' 'measure/*.cpp' 'plot/*.cpp' 'layout/*.cpp' 'tables/*.cpp' 'figures/*.cpp' \
+        'ui/*.cpp' 'export/*.cpp' 'tools/*.cpp'
 }
 
 echo "== formatting"
@@ -46,7 +46,7 @@ echo "== static analysis"
 sources | xargs -P"$jobs" -n4 clang-tidy -p build/test --quiet 2> >(grep -v 'warnings generated' >&2)
 cppcheck --enable=warning,performance,portability --std=c++20 --language=c++ --inline-suppr \
     --quiet --error-exitcode=1 -I . --suppress=missingIncludeSystem \
-    model measure plot layout figures ui export
+    model measure plot layout tables figures ui export tools
 
 echo "== desktop integration and package"
 bash scripts/check-package.sh

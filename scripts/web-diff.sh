@@ -3,7 +3,7 @@
 # for WebAssembly (SoftExtended, run under node) recompute the same cases — the edge cases,
 # random admissible parameter sets and random typed texts — and every number text, message and
 # painted text must be equal, the values that no sine or logarithm reaches equal bit for bit, and
-# the others within what a one-ulp difference of the sine carries (web/diff/compare_dumps.cpp).
+# the others within what a one-ulp difference of the sine carries (tests/diff/compare_dumps.cpp).
 # Prints how many values differ in their last bits.
 #   bash scripts/web-diff.sh [COUNT [SEED]]     COUNT random sets and texts (default 10000)
 set -euo pipefail
@@ -18,17 +18,17 @@ for tool in em++ node g++; do
 done
 
 core=(model/*.cpp plot/*.cpp)
-dump=(web/diff/case_dump.cpp web/diff/case_generator.cpp web/diff/recording_canvas.cpp
-      web/diff/model_dump.cpp)
+dump=(tests/diff/case_dump.cpp tests/diff/case_generator.cpp tests/diff/recording_canvas.cpp
+      tests/diff/model_dump.cpp)
 flags=(-std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -I.)
 launcher=()
 command -v ccache >/dev/null && launcher=(ccache)
 
 echo "building the desktop dump and the comparison"
 "${launcher[@]}" g++ "${flags[@]}" "${core[@]}" "${dump[@]}" -o "$out/model_dump"
-"${launcher[@]}" g++ "${flags[@]}" web/diff/compare_dumps.cpp -o "$out/compare_dumps"
+"${launcher[@]}" g++ "${flags[@]}" tests/diff/compare_dumps.cpp -o "$out/compare_dumps"
 echo "building the WebAssembly dump"
-em++ "${flags[@]}" -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 --pre-js web/diff/node_stdin.js \
+em++ "${flags[@]}" -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 --pre-js tests/diff/node_stdin.js \
     "${core[@]}" model/extended/*.cpp "${dump[@]}" -o "$out/model_dump.js"
 
 "$out/model_dump" --cases "$count" "$seed" >"$out/cases.txt"

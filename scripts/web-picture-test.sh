@@ -33,4 +33,4 @@ fi
 /usr/bin/python3 tests/web/download_test.py "$tool" build/web/index.html
 /usr/bin/python3 tests/web/network_test.py build/web/index.html
 cmake --build build/web-tools --target grab_window -j2 >/dev/null
-/usr/bin/python3 tests/web/look_test.py build/web-tools/web/look/grab_window build/web/index.html
+/usr/bin/python3 tests/web/look_test.py build/web-tools/tools/grab_window build/web/index.html

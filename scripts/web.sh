@@ -41,7 +41,7 @@ serve_now() {
 # Up to date: every file there, and nothing that goes into them newer than the last build.
 if [ "$if_needed" -eq 1 ] && [ -f "$stamp" ] && [ -f "$out/index.html" ] &&
    [ -f "$out/kvantolab.js" ] && [ -f "$out/tahoma.LICENSE.txt" ] &&
-   [ -z "$(find model plot layout web scripts/web.sh "$font" "$licence" \
+   [ -z "$(find model plot layout tables web scripts/web.sh "$font" "$licence" \
            -newer "$stamp" -print -quit)" ]; then
     echo "build/web/ is up to date"
     serve_now
@@ -71,7 +71,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$tools" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF "${launcher[@]}" >/dev/null
 cmake --build "$tools" --target make_atlas -j2 >/dev/null
-QT_QPA_PLATFORM=offscreen "$tools/web/atlas/make_atlas" "$tools/window_font_atlas.cpp"
+QT_QPA_PLATFORM=offscreen "$tools/tools/make_atlas" "$tools/window_font_atlas.cpp"
 
 mkdir -p "$out"
 exports=_kv_judge,_kv_judged_field_text,_kv_judged_message,_kv_set_selection,_kv_set_grids
@@ -87,8 +87,8 @@ NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror
     --post-js web/page/kvantolab-scale.js --post-js web/page/kvantolab-device.js \
     --post-js web/page/kvantolab-downloads.js \
     model/*.cpp model/extended/*.cpp plot/*.cpp layout/*.cpp web/atlas/atlas_glyph_source.cpp \
-    figures/csv_table.cpp figures/exact_number.cpp figures/option_choices.cpp \
-    figures/spreadsheet_number.cpp figures/spreadsheet_table.cpp figures/table_cells.cpp \
+    tables/csv_table.cpp tables/exact_number.cpp tables/option_choices.cpp \
+    tables/spreadsheet_number.cpp tables/spreadsheet_table.cpp tables/table_cells.cpp \
     "$tools/window_font_atlas.cpp" web/api/api.cpp web/api/layout_json.cpp \
     web/api/api_downloads.cpp -o "$out/kvantolab.js"
 

@@ -1,9 +1,9 @@
 #include "ui/clipboard_data.h"
 
-#include "figures/csv_table.h"
 #include "figures/png_picture.h"
-#include "figures/spreadsheet_table.h"
 #include "figures/svg_picture.h"
+#include "tables/csv_table.h"
+#include "tables/spreadsheet_table.h"
 
 #include <QString>
 

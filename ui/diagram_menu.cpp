@@ -1,4 +1,5 @@
 #include "ui/diagram_menu.h"
+#include "model/recompute.h"
 
 #include "ui/clipboard_data.h"
 

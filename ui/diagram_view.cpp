@@ -1,4 +1,5 @@
 #include "ui/diagram_view.h"
+#include "model/recompute.h"
 
 #include "plot/qt/render.h"
 

@@ -2,6 +2,7 @@
 
 #include "layout/window_texts.h"
 #include "model/converter.h"
+#include "model/recompute.h"
 #include "plot/colours.h"
 #include "plot/qt/qt_colour.h"
 #include "plot/qt/window_font.h"

@@ -1,9 +1,10 @@
 // What the window puts on the clipboard: the picture as an image and as SVG, the tables as text.
-#include "figures/csv_table.h"
-#include "figures/spreadsheet_table.h"
+#include "model/recompute.h"
 #include "plot/views.h"
-#include "tests/export/parameter_set.h"
+#include "tables/csv_table.h"
+#include "tables/spreadsheet_table.h"
 #include "tests/export/svg_elements.h"
+#include "tests/tables/parameter_set.h"
 #include "ui/clipboard_data.h"
 
 #include <QImage>

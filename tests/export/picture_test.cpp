@@ -3,10 +3,11 @@
 #include "figures/png_picture.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
+#include "model/recompute.h"
 #include "plot/qt/qt_canvas.h"
 #include "plot/views.h"
-#include "tests/export/parameter_set.h"
 #include "tests/plot/qt/picture.h"
+#include "tests/tables/parameter_set.h"
 
 #include <QPainter>
 #include <QRect>

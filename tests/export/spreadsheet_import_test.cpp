@@ -1,11 +1,12 @@
 // The tables as a teacher meets them: the clipboard's text pasted into LibreOffice Calc with
 // German settings, and the --tabelle file opened there, give numeric cells equal to the
 // model's values at the ten digits written, and the CSV's texts cell for cell.
-#include "figures/csv_table.h"
+#include "model/recompute.h"
 #include "plot/views.h"
+#include "tables/csv_table.h"
 #include "tests/export/calc_document.h"
-#include "tests/export/parameter_set.h"
-#include "tests/export/table_text.h"
+#include "tests/tables/parameter_set.h"
+#include "tests/tables/table_text.h"
 #include "ui/clipboard_data.h"
 
 #include <QFile>

@@ -1,6 +1,7 @@
 // The SVG canvas: the diagram as vector elements in the window's coordinates, read back as XML.
 #include "figures/svg_canvas.h"
 #include "model/converter.h"
+#include "model/recompute.h"
 #include "plot/diagram.h"
 #include "plot/views.h"
 #include "tests/export/svg_elements.h"

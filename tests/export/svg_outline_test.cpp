@@ -6,6 +6,7 @@
 #include "figures/svg_picture.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
+#include "model/recompute.h"
 #include "plot/colours.h"
 #include "plot/qt/panel_face.h"
 #include "plot/qt/qt_canvas.h"
@@ -188,7 +189,9 @@ TEST_P(OutlinedPicture, EveryTextKeepsItsWords) {
     std::set<std::string> defined;
     for (const SvgElement& path : outlined.Named("path")) {
         if (!path.Attribute("id").empty()) {
-            EXPECT_TRUE(defined.insert("#" + path.Attribute("id")).second);
+            std::string reference(1, '#');
+            reference += path.Attribute("id");
+            EXPECT_TRUE(defined.insert(reference).second);
         }
     }
     for (const SvgElement& use : outlined.Named("use"))

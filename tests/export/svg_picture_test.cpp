@@ -1,6 +1,7 @@
 // The SVG picture with its panels and the figure strip, in the window's font.
 #include "figures/svg_picture.h"
 #include "model/converter.h"
+#include "model/recompute.h"
 #include "plot/qt/window_font.h"
 #include "plot/views.h"
 #include "tests/export/svg_elements.h"

@@ -2,6 +2,7 @@
 // the window's controls and through the export's options give the same pixels.
 #include "export/export_options.h"
 #include "figures/png_picture.h"
+#include "model/recompute.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/diagram_view.h"
 #include "ui/widgets/radio_group.h"

@@ -4,9 +4,9 @@
 #include "messplatz_fixture.h"
 
 #include "figures/measure_pictures.h"
-#include "figures/measure_tables.h"
 #include "measure/station.h"
 #include "model/admissible_values.h"
+#include "tables/measure/measure_tables.h"
 #include "ui/clipboard_data.h"
 #include "ui/messplatz/listen_tab.h"
 #include "ui/messplatz/sn_tab.h"

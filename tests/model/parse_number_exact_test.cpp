@@ -28,10 +28,14 @@ struct Text {
 
 // A text of the given digits, `decimals` of them after the point, and the exponent part.
 Text MakeText(const std::string& digits, int decimals, long long exponent) {
-    std::string text = digits;
-    if (decimals > 0)
-        text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
-    text += "e" + std::to_string(exponent);
+    const std::size_t point = digits.size() - static_cast<std::size_t>(decimals);
+    std::string text = digits.substr(0, point);
+    if (decimals > 0) {
+        text += '.';
+        text.append(digits, point);
+    }
+    text += 'e';
+    text += std::to_string(exponent);
     return {text, digits, exponent - decimals};
 }
 

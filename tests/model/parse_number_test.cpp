@@ -99,7 +99,10 @@ TEST(ParseNumber, MinusZeroIsNegativeZero) {
 
 TEST(ParseNumber, TinyValuesKeepTheirMagnitude) {
     EXPECT_EQ(ParseNumber("1e-4940").value, std::strtold("1e-4940", nullptr));
-    const Real r = ParseNumber(("1" + std::string(30, '0') + "e-4940").c_str()).value;
+    std::string tiny(31, '0');
+    tiny.front() = '1';
+    tiny.append("e-4940");
+    const Real r = ParseNumber(tiny).value;
     EXPECT_NEAR(static_cast<double>(r / 1e-4910L), 1.0, 1e-12);
 }
 
@@ -113,14 +116,18 @@ TEST(ParseNumber, CorrectlyRoundedWithinNineteenDigitsAndExponent27) {
         for (int i = 0; i < digits; ++i)
             mantissa.push_back(static_cast<char>('0' + random() % 10));
         const int decimals = static_cast<int>(random() % (digits + 1));
-        std::string text = mantissa;
-        if (decimals > 0)
-            text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
+        const std::size_t point = mantissa.size() - static_cast<std::size_t>(decimals);
+        std::string text = mantissa.substr(0, point);
+        if (decimals > 0) {
+            text += '.';
+            text.append(mantissa, point);
+        }
         const int exponent = static_cast<int>(random() % 55) - 27 + decimals;
         const int d = exponent - decimals;
         if (d < -27 || d > 27)
             continue;
-        text += "e" + std::to_string(exponent);
+        text += 'e';
+        text += std::to_string(exponent);
         const ParseResult r = ParseNumber(text);
         ASSERT_EQ(r.position, 0u) << text;
         ASSERT_EQ(r.value, std::strtold(text.c_str(), nullptr)) << text;

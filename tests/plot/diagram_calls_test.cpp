@@ -3,6 +3,7 @@
 
 #include "model/admissible_values.h"
 #include "model/converter.h"
+#include "model/recompute.h"
 #include "plot/diagram.h"
 #include "plot/mappings.h"
 #include "plot/stages.h"

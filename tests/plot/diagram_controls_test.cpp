@@ -1,5 +1,6 @@
 #include "model/admissible_values.h"
 #include "model/converter.h"
+#include "model/recompute.h"
 #include "plot/diagram.h"
 #include "plot/views.h"
 

@@ -2,8 +2,9 @@
 // nothing else of the window.
 #include "form_fixture.h"
 
-#include "figures/csv_table.h"
-#include "figures/spreadsheet_table.h"
+#include "model/recompute.h"
+#include "tables/csv_table.h"
+#include "tables/spreadsheet_table.h"
 #include "ui/clipboard_data.h"
 #include "ui/diagram_menu.h"
 

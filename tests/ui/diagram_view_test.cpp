@@ -2,6 +2,7 @@
 // the time panels included, and a redraw repaints only what changed.
 #include "form_fixture.h"
 
+#include "model/recompute.h"
 #include "plot/qt/render.h"
 #include "plot/views.h"
 #include "ui/diagram_view.h"

@@ -1,7 +1,7 @@
 #include "ui/messplatz/prepared_measurement.h"
 
 #include "figures/measure_pictures.h"
-#include "figures/measure_tables.h"
+#include "tables/measure/measure_tables.h"
 
 namespace kvantolab {
 

@@ -1,6 +1,6 @@
 #include "ui/messplatz/sn_tab.h"
 
-#include "figures/measure_tables.h"
+#include "tables/measure/measure_tables.h"
 #include "ui/clipboard_data.h"
 #include "ui/messplatz/measure_plot_view.h"
 #include "ui/messplatz/named_button.h"

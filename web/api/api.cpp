@@ -13,6 +13,7 @@
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/entry_check.h"
+#include "model/recompute.h"
 #include "model/resolution_notice.h"
 #include "plot/colours.h"
 #include "plot/diagram.h"

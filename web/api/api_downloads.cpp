@@ -1,16 +1,17 @@
 // The C interface of the page's downloads: the diagram as a picture complete without the window
 // (the t min / t max panels with their captions, the figure strip under the error staircase),
 // and the tables of kvantolab-export --csv and --tabelle, byte for byte.
+#include "model/recompute.h"
 #include "web/api/kv_export.h"
 #include "web/api/page_state.h"
 #include "web/api/rgba_pixels.h"
 #include "web/atlas/atlas_glyph_source.h"
 #include "web/atlas/glyph_atlas.h"
 
-#include "figures/csv_table.h"
-#include "figures/spreadsheet_table.h"
 #include "plot/pixel_canvas.h"
 #include "plot/scaled_pixel_canvas.h"
+#include "tables/csv_table.h"
+#include "tables/spreadsheet_table.h"
 
 #include <cstdint>
 #include <string>

@@ -38,7 +38,7 @@ struct AtlasGlyph {
 };
 
 // The glyphs that the diagram's texts are made of: made at build time from the window font
-// (web/atlas/make_atlas.cpp), compiled into the browser edition. The advances are in the
+// (tools/make_atlas.cpp), compiled into the browser edition. The advances are in the
 // window's pixels in both; the inks of WindowFontAtlas2x are those of a picture at scale 2,
 // where QPainter draws the same texts at the same places in twice the pixels.
 const std::vector<AtlasGlyph>& WindowFontAtlas();

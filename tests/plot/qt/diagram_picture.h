@@ -5,6 +5,7 @@
 
 #include "model/admissible_values.h"
 #include "model/converter.h"
+#include "model/recompute.h"
 #include "plot/diagram.h"
 #include "plot/qt/qt_canvas.h"
 #include "tests/plot/qt/picture.h"

@@ -2,6 +2,7 @@
 // image by the Qt canvas, painted by QPainter and painted by the standard-C++ pixel canvas,
 // texts, figure strip and time panels included: pixel for pixel the same.
 
+#include "model/recompute.h"
 #include "plot/diagram.h"
 #include "plot/views.h"
 #include "tests/plot/qt/random_diagram_sets.h"

@@ -3,6 +3,7 @@
 // ratio above 1.
 
 #include "model/admissible_values.h"
+#include "model/recompute.h"
 #include "plot/diagram.h"
 #include "plot/qt/qt_canvas.h"
 #include "plot/qt/render.h"

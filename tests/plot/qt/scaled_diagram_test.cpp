@@ -3,6 +3,7 @@
 // QPainter draws the window font with at that scale: pixel for pixel the same, texts, figure
 // strip and time panels with their captions included, for seeded random parameter sets.
 
+#include "model/recompute.h"
 #include "plot/diagram.h"
 #include "plot/pixel_canvas.h"
 #include "plot/qt/qt_glyph_source.h"

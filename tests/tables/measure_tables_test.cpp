@@ -1,8 +1,8 @@
 // The measuring station's tables: the S/N table and the spectrum as exact CSV, the S/N table in
 // the clipboard's tab-separated form; every number read back to the measurement's own bits.
-#include "figures/measure_tables.h"
-#include "tests/export/table_text.h"
+#include "tables/measure/measure_tables.h"
 #include "tests/measure/test_signals.h"
+#include "tests/tables/table_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "figures/spreadsheet_number.h"
+#include "tables/spreadsheet_number.h"
 
-#include "figures/exact_number.h"
 #include "model/extended/number_texts.h"
 #include "model/real_math.h"
+#include "tables/exact_number.h"
 
 #include <charconv>
 #include <cmath>

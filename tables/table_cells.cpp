@@ -1,7 +1,8 @@
-#include "figures/table_cells.h"
+#include "tables/table_cells.h"
 
-#include "figures/option_choices.h"
 #include "model/compute_signals.h"
+#include "plot/views.h"
+#include "tables/option_choices.h"
 
 #include <initializer_list>
 
@@ -44,7 +45,7 @@ private:
 
 std::string ViewList(std::uint8_t selection) {
     std::string list;
-    for (const ViewName& view : kViewNames) {
+    for (const View& view : kViews) {
         if ((selection & view.bit) == 0)
             continue;
         if (!list.empty())

@@ -6,6 +6,7 @@
 #include "model/compute_signals.h"
 #include "model/converter.h"
 #include "model/entry_check.h"
+#include "model/recompute.h"
 #include "model/resolution_notice.h"
 #include "model/sample_rule.h"
 #include "plot/diagram.h"

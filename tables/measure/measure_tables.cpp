@@ -1,7 +1,7 @@
-#include "figures/measure_tables.h"
+#include "tables/measure/measure_tables.h"
 
-#include "figures/csv_table.h"
-#include "figures/spreadsheet_table.h"
+#include "tables/csv_table.h"
+#include "tables/spreadsheet_table.h"
 
 #include <initializer_list>
 

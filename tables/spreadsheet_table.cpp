@@ -1,8 +1,8 @@
-#include "figures/spreadsheet_table.h"
+#include "tables/spreadsheet_table.h"
 
-#include "figures/spreadsheet_number.h"
-#include "figures/table_cells.h"
 #include "model/real_math.h"
+#include "tables/spreadsheet_number.h"
+#include "tables/table_cells.h"
 
 #include <cmath>
 #include <string_view>

@@ -3,8 +3,8 @@
 // The measuring station's tables: S/N for every N and the spectrum, as cells, as exact CSV and
 // in the spreadsheet forms of "Werte kopieren".
 
-#include "figures/table_cells.h"
 #include "measure/station.h"
+#include "tables/table_cells.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "figures/table_cells.h"
 #include "model/signal_model.h"
+#include "tables/table_cells.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "figures/exact_number.h"
+#include "tables/exact_number.h"
 
 #include "model/extended/number_texts.h"
 

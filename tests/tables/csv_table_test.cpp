@@ -1,10 +1,11 @@
 // The CSV tables: their layout, and every number read back to the model's own bits.
-#include "figures/csv_table.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
+#include "model/recompute.h"
 #include "plot/diagram.h"
 #include "plot/views.h"
-#include "tests/export/parameter_set.h"
+#include "tables/csv_table.h"
+#include "tests/tables/parameter_set.h"
 
 #include <gtest/gtest.h>
 

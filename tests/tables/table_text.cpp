@@ -1,4 +1,4 @@
-#include "tests/export/table_text.h"
+#include "tests/tables/table_text.h"
 
 #include <algorithm>
 #include <cmath>

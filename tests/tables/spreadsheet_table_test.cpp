@@ -1,10 +1,11 @@
 // The spreadsheet forms of the tables: the number form, and the same cells as the exact CSV.
-#include "figures/csv_table.h"
-#include "figures/spreadsheet_number.h"
-#include "figures/spreadsheet_table.h"
+#include "model/recompute.h"
 #include "plot/diagram.h"
-#include "tests/export/parameter_set.h"
-#include "tests/export/table_text.h"
+#include "tables/csv_table.h"
+#include "tables/spreadsheet_number.h"
+#include "tables/spreadsheet_table.h"
+#include "tests/tables/parameter_set.h"
+#include "tests/tables/table_text.h"
 
 #include <gtest/gtest.h>
 

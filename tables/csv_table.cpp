@@ -1,7 +1,7 @@
-#include "figures/csv_table.h"
+#include "tables/csv_table.h"
 
-#include "figures/exact_number.h"
-#include "figures/table_cells.h"
+#include "tables/exact_number.h"
+#include "tables/table_cells.h"
 
 namespace kvantolab {
 

@@ -1,4 +1,4 @@
-#include "figures/option_choices.h"
+#include "tables/option_choices.h"
 
 #include "model/admissible_values.h"
 #include "model/real_math.h"
