@@ -1,3 +1,5 @@
+#include "fast_path_counts.h"
+#include "fast_paths.h"
 #include "fixed_point.h"
 
 namespace kvantolab {
@@ -80,11 +82,18 @@ bool Special(const extended::Unpacked& u, const SoftExtended& x, SoftExtended& r
 
 // ln x, or a multiple of it, rounded to the format: `scale` takes the exact |ln x| (nonzero)
 // to the magnitude that is rounded.
-template <typename Scale> SoftExtended RoundedLogarithm(const SoftExtended& x, Scale scale) {
+template <typename Scale>
+SoftExtended RoundedLogarithm(const SoftExtended& x, bool decimal, Scale scale) {
     const extended::Unpacked u = extended::Unpack(x);
     SoftExtended result;
     if (Special(u, x, result))
         return result;
+    extended::FastPathCounts& counts = extended::ThreadFastPathCounts();
+    extended::FastPathCount& count = decimal ? counts.decimalLogarithm : counts.logarithm;
+    ++count.evaluations;
+    if (const auto fast = extended::FastLogarithm(u, decimal))
+        return *fast;
+    ++count.fallbacks;
     const SignedFixed value = NaturalLogarithm(u);
     if (value.magnitude.IsZero())
         return extended::Zero(false);
@@ -94,11 +103,11 @@ template <typename Scale> SoftExtended RoundedLogarithm(const SoftExtended& x, S
 } // namespace
 
 SoftExtended Log(const SoftExtended& x) {
-    return RoundedLogarithm(x, [](const Fixed& magnitude) { return magnitude; });
+    return RoundedLogarithm(x, false, [](const Fixed& magnitude) { return magnitude; });
 }
 
 SoftExtended Log10(const SoftExtended& x) {
-    return RoundedLogarithm(x, [](const Fixed& magnitude) {
+    return RoundedLogarithm(x, true, [](const Fixed& magnitude) {
         return magnitude * Fixed::FromFraction(0, extended::kInverseLogTen);
     });
 }

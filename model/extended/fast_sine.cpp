@@ -1,0 +1,114 @@
+#include "decided_rounding.h"
+#include "fast_fixed_point.h"
+#include "fast_paths.h"
+#include "turns.h"
+
+#include <array>
+
+// The sine in 128-bit words. x is reduced to 192 bits of its turns, T = frac(x / (2 pi)); the
+// quarter turns 4T = k + v (k whole, 0 <= v < 1) give phi = v or v - 1 quarter turns, |phi| <= 1/2
+// of a quarter turn, and sin x = +-sin(|phi| pi/2) or +-cos(|phi| pi/2) by the quadrant k. With
+// w = |phi| = m 2^-k (1/2 <= m < 1, k >= 1) the angle is a = P 2^-e, P = m pi/4, e = k - 1, so
+// that it keeps its relative precision however close x lies to a multiple of pi/2.
+//
+// Error bound, with u = 2^-127 (one unit of Q1.127):
+// - T lies below the exact fraction by less than 2^-192 (the window of 1/(2 pi) ends there) plus
+//   2^-192 (the product's lowest word is dropped): 4T is off by less than 2^-189, and so is w.
+//   The fast path takes only 2^-62 < w < 1/2 (1 <= k <= 61), so that m = w 2^k is off by less
+//   than 2^61 2^-189 = 2^-128, plus 2^-128 for its truncation to 128 bits: relatively by 2^-126.
+// - pi/4 is truncated to 128 bits (relatively 2^-127.6), the product P too (below 2^-128 on
+//   P >= pi/8: relatively 2^-126.6). So the angle has a relative error d < 2^-124.9.
+// - sin(a (1 + d)) = sin(a) (1 + d') with |d'| <= |d| a cot(a) (1 + d) <= 2^-124.8 (= 4.6 u);
+//   |cos(a (1 + d)) - cos(a)| <= |d| a sin(a) + (a d)^2 < 0.56 |d| < 2^-125.7 (= 2.4 u).
+// - q = a^2 in Q0.128 is truncated once (below 2^-128 = u/2 under the exact square of the
+//   computed a). Horner's rule s_j = c_j - q s_j+1 over the 16 coefficients c_j = 1/(2j + t)!
+//   (t = 0 for the cosine, 1 for sin(a)/a), each truncated (below u), adds at each step below
+//   u (the coefficient) + u (the truncated product) + s_j+1 u/2 (q's error; s_j+1 <= 1) to q
+//   times the error before: with q <= (pi/4)^2 < 0.617 the sum stays below 2.5 u / (1 - 0.617)
+//   < 6.6 u. The series alternates with falling terms: stopping after q^15/(30 + t)! leaves
+//   less than (pi/4)^32 / 32! < 2^-128.7 < u/2. So the series is off by less than 7.1 u; each
+//   partial sum lies in [0, c_j], and the unsigned arithmetic never wraps.
+// - The cosine is its series: off by less than 2.4 u + 7.1 u < 10 u. The sine is P times the
+//   series, truncated (below u): sin(a)/a >= 0.9 makes the series' error relatively below
+//   7.9 u, and P (sin a)/a >= 0.35 makes the truncation relatively below 2.9 u; with d' the
+//   relative error is below 15.4 u, that is below 12.2 units of the result (below 0.79).
+// So the result lies within kBound units of the exact value.
+namespace kvantolab::extended {
+
+namespace {
+
+// The bound above (13 units), with a margin.
+constexpr Wide kBound = 32;
+
+constexpr int kTerms = 16;
+
+// floor(2^127 / n!): 1/n! in Q1.127, for n = 0 ... 2 kTerms - 1 (31! < 2^113).
+constexpr std::array<Wide, 2 * kTerms> kInverseFactorials = [] {
+    std::array<Wide, 2 * kTerms> table{};
+    Wide factorial = 1;
+    for (int n = 0; n < 2 * kTerms; ++n) {
+        if (n > 0)
+            factorial *= static_cast<unsigned>(n);
+        table[n] = (Wide{1} << 127) / factorial;
+    }
+    return table;
+}();
+
+// 1/t! - q/(t+2)! + q^2/(t+4)! - ... + q^15/(t+30)! in Q1.127 by Horner's rule, for q in Q0.128:
+// cos(a) for t = 0 and sin(a)/a for t = 1, with q = a^2.
+Wide EvenSeries(Wide q, int t) {
+    Wide sum = kInverseFactorials[2 * (kTerms - 1) + t];
+    for (int j = kTerms - 1; j-- > 0;)
+        sum = kInverseFactorials[2 * j + t] - ProductHigh(q, sum);
+    return sum;
+}
+
+// pi/4 in Q0.128, truncated: half of pi/2.
+Wide QuarterPi() {
+    return (Wide{1} << 127) | LeadingFraction(kHalfPiFraction) >> 1;
+}
+
+// A fraction of 192 bits, most significant word first.
+using Fraction192 = std::array<std::uint64_t, 3>;
+
+// 2^192 - f, for 0 < f < 2^192.
+Fraction192 Complement(const Fraction192& f) {
+    Fraction192 result{~f[0], ~f[1], ~f[2]};
+    // + 1, carried up from the lowest word.
+    if (++result[2] == 0 && ++result[1] == 0)
+        ++result[0];
+    return result;
+}
+
+} // namespace
+
+std::optional<SoftExtended> FastSine(bool negative, std::uint64_t significand, int exponent) {
+    std::array<std::uint64_t, 3> turns{}; // least significant word first
+    TurnsFraction(significand, exponent, 4, turns);
+    unsigned quadrant = static_cast<unsigned>(turns[2] >> 62);
+    // v = frac(4T), most significant word first.
+    Fraction192 w{turns[2] << 2 | turns[1] >> 62, turns[1] << 2 | turns[0] >> 62, turns[0] << 2};
+    bool phiNegative = false;
+    if ((w[0] >> 63) != 0) {
+        w = Complement(w);
+        quadrant = (quadrant + 1) % 4;
+        phiNegative = true;
+    }
+    // The leading zeros of w: k, with w = 1/2 (k = 0) left to the 256-bit evaluation.
+    const int k = w[0] != 0 ? std::countl_zero(w[0]) : 64;
+    if (k == 0 || k > 61)
+        return std::nullopt;
+    const Wide m = (Wide{w[0]} << 64 | w[1]) << k | w[2] >> (64 - k);
+    const int e = k - 1;
+    const Wide p = ProductHigh(m, QuarterPi());
+    const Wide q = ShiftDown(ProductHigh(p, p), 2 * e);
+
+    // sin(k pi/2 + phi): sin phi, cos phi, -sin phi, -cos phi.
+    const bool cosine = quadrant % 2 == 1;
+    const bool resultNegative = ((quadrant >= 2) != (!cosine && phiNegative)) != negative;
+    const Wide value = cosine ? EvenSeries(q, 0) : ProductHigh(p, EvenSeries(q, 1));
+    const int scale = cosine ? -127 : -127 - e;
+    return RoundedWhenDecided(resultNegative, scale, value - kBound, value + kBound);
+}
+
+} // namespace kvantolab::extended
