@@ -2,6 +2,7 @@
 #include "fast_paths.h"
 #include "fixed_point.h"
 #include "turns.h"
+#include "wide_evaluations.h"
 
 #include <span>
 
@@ -15,7 +16,7 @@ namespace {
 
 // The fraction of significand x 2^exponent / (2 pi), to 256 bits: a 384-bit window of 1/(2 pi)
 // leaves an error below 2^-255.
-Fixed TurnsFraction(std::uint64_t significand, int exponent) {
+Fixed Turns(std::uint64_t significand, int exponent) {
     Fixed fraction;
     extended::TurnsFraction(significand, exponent, 6,
                             std::span(fraction.words).first<extended::kFractionWords>());
@@ -74,6 +75,33 @@ SoftExtended SmallSine(bool negative, std::uint64_t significand, int exponent) {
 
 } // namespace
 
+namespace extended {
+
+SoftExtended SineIn256Bits(const Unpacked& u) {
+    if (u.exponent < -1 - 63)
+        return SmallSine(u.negative, u.significand, u.exponent);
+
+    // x = (k + v) quarter turns with 0 <= v < 1; phi = v or v - 1 quarter turns, |phi| <= 1/8.
+    const Fixed turns = Turns(u.significand, u.exponent);
+    const std::uint64_t top = turns.words[kFractionWords - 1];
+    unsigned quadrant = static_cast<unsigned>(top >> 62);
+    Fixed v = turns * 4;
+    v.words[kFractionWords] = 0;
+    bool phiNegative = false;
+    if ((v.words[kFractionWords - 1] >> 63) != 0) {
+        v = Fixed::Integer(1) - v;
+        quadrant = (quadrant + 1) % 4;
+        phiNegative = true;
+    }
+    const Fixed phi = v * Fixed::FromFraction(1, kHalfPiFraction);
+    // sin(k pi/2 + phi): sin phi, cos phi, -sin phi, -cos phi.
+    const bool cosine = quadrant % 2 == 1;
+    const bool negative = (quadrant >= 2) != (!cosine && phiNegative);
+    return RoundFixed(negative != u.negative, Series(phi, cosine));
+}
+
+} // namespace extended
+
 SoftExtended Sin(const SoftExtended& x) {
     const extended::Unpacked u = extended::Unpack(x);
     if (u.kind == Kind::NaN)
@@ -90,26 +118,7 @@ SoftExtended Sin(const SoftExtended& x) {
     if (const auto fast = extended::FastSine(u.negative, u.significand, u.exponent))
         return *fast;
     ++count.fallbacks;
-    if (u.exponent < -1 - 63)
-        return SmallSine(u.negative, u.significand, u.exponent);
-
-    // x = (k + v) quarter turns with 0 <= v < 1; phi = v or v - 1 quarter turns, |phi| <= 1/8.
-    const Fixed turns = TurnsFraction(u.significand, u.exponent);
-    const std::uint64_t top = turns.words[extended::kFractionWords - 1];
-    unsigned quadrant = static_cast<unsigned>(top >> 62);
-    Fixed v = turns * 4;
-    v.words[extended::kFractionWords] = 0;
-    bool phiNegative = false;
-    if ((v.words[extended::kFractionWords - 1] >> 63) != 0) {
-        v = Fixed::Integer(1) - v;
-        quadrant = (quadrant + 1) % 4;
-        phiNegative = true;
-    }
-    const Fixed phi = v * Fixed::FromFraction(1, extended::kHalfPiFraction);
-    // sin(k pi/2 + phi): sin phi, cos phi, -sin phi, -cos phi.
-    const bool cosine = quadrant % 2 == 1;
-    const bool negative = (quadrant >= 2) != (!cosine && phiNegative);
-    return extended::RoundFixed(negative != u.negative, Series(phi, cosine));
+    return extended::SineIn256Bits(u);
 }
 
 } // namespace kvantolab
