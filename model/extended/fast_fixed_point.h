@@ -27,6 +27,12 @@ inline Wide ProductHigh(Wide a, Wide b) {
     return Wide{a1} * b1 + (cross1 >> 64) + (cross0 >> 64) + (middle >> 64);
 }
 
+// floor(a b / 2^128) for b < 2^64, exactly.
+inline Wide ProductHigh(Wide a, std::uint64_t b) {
+    const Wide low = Wide{static_cast<std::uint64_t>(a)} * b;
+    return (Wide{static_cast<std::uint64_t>(a >> 64)} * b + (low >> 64)) >> 64;
+}
+
 // The number of leading zero bits of a nonzero word.
 inline int LeadingZeros(Wide x) {
     const auto high = static_cast<std::uint64_t>(x >> 64);

@@ -5,17 +5,18 @@
 
 #include <array>
 
-// The sine in 128-bit words. x is reduced to 192 bits of its turns, T = frac(x / (2 pi)); the
-// quarter turns 4T = k + v (k whole, 0 <= v < 1) give phi = v or v - 1 quarter turns, |phi| <= 1/2
-// of a quarter turn, and sin x = +-sin(|phi| pi/2) or +-cos(|phi| pi/2) by the quadrant k. With
+// The sine in 128-bit words. x is reduced to 256 bits of its turns, T = frac(x / (2 pi)); the
+// quarter turns 4T = n + v (n whole, 0 <= v < 1) give phi = v or v - 1 quarter turns, |phi| <= 1/2
+// of a quarter turn, and sin x = +-sin(|phi| pi/2) or +-cos(|phi| pi/2) by the quadrant n. With
 // w = |phi| = m 2^-k (1/2 <= m < 1, k >= 1) the angle is a = P 2^-e, P = m pi/4, e = k - 1, so
 // that it keeps its relative precision however close x lies to a multiple of pi/2.
 //
 // Error bound, with u = 2^-127 (one unit of Q1.127):
-// - T lies below the exact fraction by less than 2^-192 (the window of 1/(2 pi) ends there) plus
-//   2^-192 (the product's lowest word is dropped): 4T is off by less than 2^-189, and so is w.
-//   The fast path takes only 2^-62 < w < 1/2 (1 <= k <= 61), so that m = w 2^k is off by less
-//   than 2^61 2^-189 = 2^-128, plus 2^-128 for its truncation to 128 bits: relatively by 2^-126.
+// - T lies below the exact fraction by less than 2^-256 (the window of 1/(2 pi) ends there) plus
+//   2^-256 (the product's lowest word is dropped): 4T is off by less than 2^-253, and so is w.
+//   The fast path takes only 2^-126 < w < 1/2 (1 <= k <= 125), so that m = w 2^k is off by less
+//   than 2^125 2^-253 = 2^-128, plus 2^-128 for its truncation to 128 bits: relatively by 2^-126.
+//   (An extended real lies much farther from a multiple of pi/2 than 2^-126 quarter turns.)
 // - pi/4 is truncated to 128 bits (relatively 2^-127.6), the product P too (below 2^-128 on
 //   P >= pi/8: relatively 2^-126.6). So the angle has a relative error d < 2^-124.9.
 // - sin(a (1 + d)) = sin(a) (1 + d') with |d'| <= |d| a cot(a) (1 + d) <= 2^-124.8 (= 4.6 u);
@@ -58,7 +59,12 @@ constexpr std::array<Wide, 2 * kTerms> kInverseFactorials = [] {
 // cos(a) for t = 0 and sin(a)/a for t = 1, with q = a^2.
 Wide EvenSeries(Wide q, int t) {
     Wide sum = kInverseFactorials[2 * (kTerms - 1) + t];
-    for (int j = kTerms - 1; j-- > 0;)
+    // While the partial sum s_j lies below its coefficient 1/(2j + t)! < 2^-63 (2j + t >= 21), it
+    // has one word: so has the product's second factor.
+    int j = kTerms - 1;
+    for (; 2 * j + t >= 21; --j)
+        sum = kInverseFactorials[2 * j - 2 + t] - ProductHigh(q, static_cast<std::uint64_t>(sum));
+    for (; j-- > 0;)
         sum = kInverseFactorials[2 * j + t] - ProductHigh(q, sum);
     return sum;
 }
@@ -68,26 +74,48 @@ Wide QuarterPi() {
     return (Wide{1} << 127) | LeadingFraction(kHalfPiFraction) >> 1;
 }
 
-// A fraction of 192 bits, most significant word first.
-using Fraction192 = std::array<std::uint64_t, 3>;
+// A fraction of 256 bits, most significant word first.
+using Fraction256 = std::array<std::uint64_t, 4>;
 
-// 2^192 - f, for 0 < f < 2^192.
-Fraction192 Complement(const Fraction192& f) {
-    Fraction192 result{~f[0], ~f[1], ~f[2]};
+// 2^256 - f, for 0 < f < 2^256.
+Fraction256 Complement(const Fraction256& f) {
+    Fraction256 result{~f[0], ~f[1], ~f[2], ~f[3]};
     // + 1, carried up from the lowest word.
-    if (++result[2] == 0 && ++result[1] == 0)
-        ++result[0];
+    for (int i = 3; i >= 0 && ++result[i] == 0; --i) {
+    }
     return result;
+}
+
+// The 128 bits of f from bit `shift` on (counted from the top), for 0 <= shift < 128.
+Wide Bits128(const Fraction256& f, int shift) {
+    const int word = shift / 64;
+    const int bit = shift % 64;
+    if (bit == 0)
+        return Wide{f[word]} << 64 | f[word + 1];
+    const auto at = [&](int i) { return f[i] << bit | f[i + 1] >> (64 - bit); };
+    return Wide{at(word)} << 64 | at(word + 1);
+}
+
+// The number of leading zero bits of a nonzero f.
+int LeadingZeros(const Fraction256& f) {
+    int zeros = 0;
+    for (const std::uint64_t word : f) {
+        if (word != 0)
+            return zeros + std::countl_zero(word);
+        zeros += 64;
+    }
+    return zeros;
 }
 
 } // namespace
 
 std::optional<SoftExtended> FastSine(bool negative, std::uint64_t significand, int exponent) {
-    std::array<std::uint64_t, 3> turns{}; // least significant word first
-    TurnsFraction(significand, exponent, 4, turns);
-    unsigned quadrant = static_cast<unsigned>(turns[2] >> 62);
+    std::array<std::uint64_t, 4> turns{}; // least significant word first
+    TurnsFraction(significand, exponent, 5, turns);
+    unsigned quadrant = static_cast<unsigned>(turns[3] >> 62);
     // v = frac(4T), most significant word first.
-    Fraction192 w{turns[2] << 2 | turns[1] >> 62, turns[1] << 2 | turns[0] >> 62, turns[0] << 2};
+    Fraction256 w{turns[3] << 2 | turns[2] >> 62, turns[2] << 2 | turns[1] >> 62,
+                  turns[1] << 2 | turns[0] >> 62, turns[0] << 2};
     bool phiNegative = false;
     if ((w[0] >> 63) != 0) {
         w = Complement(w);
@@ -95,10 +123,10 @@ std::optional<SoftExtended> FastSine(bool negative, std::uint64_t significand, i
         phiNegative = true;
     }
     // The leading zeros of w: k, with w = 1/2 (k = 0) left to the 256-bit evaluation.
-    const int k = w[0] != 0 ? std::countl_zero(w[0]) : 64;
-    if (k == 0 || k > 61)
+    const int k = LeadingZeros(w);
+    if (k == 0 || k > 125)
         return std::nullopt;
-    const Wide m = (Wide{w[0]} << 64 | w[1]) << k | w[2] >> (64 - k);
+    const Wide m = Bits128(w, k);
     const int e = k - 1;
     const Wide p = ProductHigh(m, QuarterPi());
     const Wide q = ShiftDown(ProductHigh(p, p), 2 * e);
