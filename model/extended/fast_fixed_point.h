@@ -27,6 +27,20 @@ inline Wide ProductHigh(Wide a, Wide b) {
     return Wide{a1} * b1 + (cross1 >> 64) + (cross0 >> 64) + (middle >> 64);
 }
 
+// floor(a b / 2^128) or one less, from three of the four partial products: below a b / 2^128 by
+// less than 2 (a0 b0 < 2^128 and the low words of the cross products, below 2^128, are dropped).
+inline Wide ProductHighShort(Wide a, Wide b) {
+    const auto a1 = static_cast<std::uint64_t>(a >> 64);
+    const auto a0 = static_cast<std::uint64_t>(a);
+    const auto b1 = static_cast<std::uint64_t>(b >> 64);
+    const auto b0 = static_cast<std::uint64_t>(b);
+    const Wide cross1 = Wide{a1} * b0;
+    const Wide cross0 = Wide{a0} * b1;
+    const Wide middle =
+        Wide{static_cast<std::uint64_t>(cross1)} + static_cast<std::uint64_t>(cross0);
+    return Wide{a1} * b1 + (cross1 >> 64) + (cross0 >> 64) + (middle >> 64);
+}
+
 // floor(a b / 2^128) for b < 2^64, exactly.
 inline Wide ProductHigh(Wide a, std::uint64_t b) {
     const Wide low = Wide{static_cast<std::uint64_t>(a)} * b;

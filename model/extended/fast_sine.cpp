@@ -11,34 +11,36 @@
 // w = |phi| = m 2^-k (1/2 <= m < 1, k >= 1) the angle is a = P 2^-e, P = m pi/4, e = k - 1, so
 // that it keeps its relative precision however close x lies to a multiple of pi/2.
 //
-// Error bound, with u = 2^-127 (one unit of Q1.127):
+// Error bound, with u = 2^-127 (one unit of Q1.127). Every product below is formed from three
+// of its four partial products (ProductHighShort) or, with a one-word factor, from the other
+// factor's high word: it lies below the exact product by less than 2 units of its last place.
 // - T lies below the exact fraction by less than 2^-256 (the window of 1/(2 pi) ends there) plus
 //   2^-256 (the product's lowest word is dropped): 4T is off by less than 2^-253, and so is w.
 //   The fast path takes only 2^-126 < w < 1/2 (1 <= k <= 125), so that m = w 2^k is off by less
 //   than 2^125 2^-253 = 2^-128, plus 2^-128 for its truncation to 128 bits: relatively by 2^-126.
 //   (An extended real lies much farther from a multiple of pi/2 than 2^-126 quarter turns.)
-// - pi/4 is truncated to 128 bits (relatively 2^-127.6), the product P too (below 2^-128 on
-//   P >= pi/8: relatively 2^-126.6). So the angle has a relative error d < 2^-124.9.
-// - sin(a (1 + d)) = sin(a) (1 + d') with |d'| <= |d| a cot(a) (1 + d) <= 2^-124.8 (= 4.6 u);
-//   |cos(a (1 + d)) - cos(a)| <= |d| a sin(a) + (a d)^2 < 0.56 |d| < 2^-125.7 (= 2.4 u).
-// - q = a^2 in Q0.128 is truncated once (below 2^-128 = u/2 under the exact square of the
-//   computed a). Horner's rule s_j = c_j - q s_j+1 over the 16 coefficients c_j = 1/(2j + t)!
-//   (t = 0 for the cosine, 1 for sin(a)/a), each truncated (below u), adds at each step below
-//   u (the coefficient) + u (the truncated product) + s_j+1 u/2 (q's error; s_j+1 <= 1) to q
-//   times the error before: with q <= (pi/4)^2 < 0.617 the sum stays below 2.5 u / (1 - 0.617)
-//   < 6.6 u. The series alternates with falling terms: stopping after q^15/(30 + t)! leaves
-//   less than (pi/4)^32 / 32! < 2^-128.7 < u/2. So the series is off by less than 7.1 u; each
-//   partial sum lies in [0, c_j], and the unsigned arithmetic never wraps.
-// - The cosine is its series: off by less than 2.4 u + 7.1 u < 10 u. The sine is P times the
-//   series, truncated (below u): sin(a)/a >= 0.9 makes the series' error relatively below
-//   7.9 u, and P (sin a)/a >= 0.35 makes the truncation relatively below 2.9 u; with d' the
-//   relative error is below 15.4 u, that is below 12.2 units of the result (below 0.79).
+// - pi/4 is truncated to 128 bits (relatively 2^-127.6), the product P by less than 2^-127 on
+//   P >= pi/8 (relatively 2^-125.6). So the angle has a relative error d < 2^-124.6.
+// - sin(a (1 + d)) = sin(a) (1 + d') with |d'| <= |d| a cot(a) (1 + d) < 2^-124.5 (= 5.7 u);
+//   |cos(a (1 + d)) - cos(a)| <= |d| a sin(a) + (a d)^2 < 0.56 |d| < 2^-125.4 (= 3.1 u).
+// - q = a^2 in Q0.128 (the product, then the shift by 2e, each truncated) lies below the square of
+//   the computed a by less than 2 units of 2^-128 = u. Horner's rule s_j = c_j - q s_j+1 over the
+//   16 coefficients c_j = 1/(2j + t)! (t = 0 for the cosine, 1 for sin(a)/a), each truncated
+//   (below u), adds at each step below u (the coefficient) + 2 u (the product) + s_j+1 u (q's
+//   error; s_j+1 <= 1) to q times the error before: with q <= (pi/4)^2 < 0.617 the sum stays
+//   below 4 u / (1 - 0.617) < 10.5 u. The series alternates with falling terms: stopping after
+//   q^15/(30 + t)! leaves less than (pi/4)^32 / 32! < 2^-128.7 < u/2. So the series is off by
+//   less than 11 u; each partial sum lies in [0, c_j], and the unsigned arithmetic never wraps.
+// - The cosine is its series: off by less than 3.1 u + 11 u < 15 u. The sine is P times the
+//   series (2 units): sin(a)/a >= 0.9 makes the series' error relatively below 12.3 u, and
+//   P (sin a)/a >= 0.35 makes the product's relatively below 5.8 u; with d' the relative error
+//   is below 23.8 u, that is below 18.8 units of the result (below 0.79).
 // So the result lies within kBound units of the exact value.
 namespace kvantolab::extended {
 
 namespace {
 
-// The bound above (13 units), with a margin.
+// The bound above (19 units), with a margin.
 constexpr Wide kBound = 32;
 
 constexpr int kTerms = 16;
@@ -60,12 +62,14 @@ constexpr std::array<Wide, 2 * kTerms> kInverseFactorials = [] {
 Wide EvenSeries(Wide q, int t) {
     Wide sum = kInverseFactorials[2 * (kTerms - 1) + t];
     // While the partial sum s_j lies below its coefficient 1/(2j + t)! < 2^-63 (2j + t >= 21), it
-    // has one word: so has the product's second factor.
+    // has one word, and q's high word makes the product (q's low word adds less than a unit).
+    const auto qHigh = static_cast<std::uint64_t>(q >> 64);
     int j = kTerms - 1;
     for (; 2 * j + t >= 21; --j)
-        sum = kInverseFactorials[2 * j - 2 + t] - ProductHigh(q, static_cast<std::uint64_t>(sum));
+        sum = kInverseFactorials[2 * j - 2 + t] -
+              (Wide{qHigh} * static_cast<std::uint64_t>(sum) >> 64);
     for (; j-- > 0;)
-        sum = kInverseFactorials[2 * j + t] - ProductHigh(q, sum);
+        sum = kInverseFactorials[2 * j + t] - ProductHighShort(q, sum);
     return sum;
 }
 
@@ -128,13 +132,13 @@ std::optional<SoftExtended> FastSine(bool negative, std::uint64_t significand, i
         return std::nullopt;
     const Wide m = Bits128(w, k);
     const int e = k - 1;
-    const Wide p = ProductHigh(m, QuarterPi());
-    const Wide q = ShiftDown(ProductHigh(p, p), 2 * e);
+    const Wide p = ProductHighShort(m, QuarterPi());
+    const Wide q = ShiftDown(ProductHighShort(p, p), 2 * e);
 
     // sin(k pi/2 + phi): sin phi, cos phi, -sin phi, -cos phi.
     const bool cosine = quadrant % 2 == 1;
     const bool resultNegative = ((quadrant >= 2) != (!cosine && phiNegative)) != negative;
-    const Wide value = cosine ? EvenSeries(q, 0) : ProductHigh(p, EvenSeries(q, 1));
+    const Wide value = cosine ? EvenSeries(q, 0) : ProductHighShort(p, EvenSeries(q, 1));
     const int scale = cosine ? -127 : -127 - e;
     return RoundedWhenDecided(resultNegative, scale, value - kBound, value + kBound);
 }
