@@ -9,7 +9,8 @@
 
 // Reals in 128-bit words for the fast evaluations of the sine and the logarithms: a word holds
 // either a fraction in [0, 1) with 128 bits after the point ("Q0.128") or a real in [0, 2) with
-// 127 ("Q1.127"). Every product is truncated, an error below one unit of its last place.
+// 127 ("Q1.127"). The products are truncated: ProductHigh by less than one unit of its last
+// place, ProductHighShort by less than two.
 namespace kvantolab::extended {
 
 // floor(a b / 2^128), exactly: for a in Q0.128 it is the product in b's format.
@@ -39,12 +40,6 @@ inline Wide ProductHighShort(Wide a, Wide b) {
     const Wide middle =
         Wide{static_cast<std::uint64_t>(cross1)} + static_cast<std::uint64_t>(cross0);
     return Wide{a1} * b1 + (cross1 >> 64) + (cross0 >> 64) + (middle >> 64);
-}
-
-// floor(a b / 2^128) for b < 2^64, exactly.
-inline Wide ProductHigh(Wide a, std::uint64_t b) {
-    const Wide low = Wide{static_cast<std::uint64_t>(a)} * b;
-    return (Wide{static_cast<std::uint64_t>(a >> 64)} * b + (low >> 64)) >> 64;
 }
 
 // The number of leading zero bits of a nonzero word.

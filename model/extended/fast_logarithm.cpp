@@ -19,7 +19,7 @@
 //   + s_j+1 u/2 (q's error, s_j+1 < 1.02) to q times the error before: with q < 0.02944 the sum
 //   stays below 2.51 u / (1 - q) < 2.6 u. The terms that are left out (all positive) sum to
 //   less than q^(J+1) / (2J + 3) / (1 - q) for J + 1 terms: with 24 terms (s = 2) below 0.65 u,
-//   with ceil(64/s) terms (s >= 3, q < 2^-2s) below u/6. So S >= 1 is off by less than 3.3 u.
+//   with ceil(64/s) terms (s >= 3, q < 2^-2s) below u/5. So S >= 1 is off by less than 3.3 u.
 // - V = Z S truncated (below u, V >= 1/2: relatively 2 u): V is relatively off by less than
 //   1.04 u + 3.3 u + 2 u < 6.4 u, below 6.5 units of V.
 // - n = 0, ln: within 6.5 units of V. lg: W = V / ln 10, with 1/ln 10 truncated to 128 bits

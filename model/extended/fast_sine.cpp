@@ -135,7 +135,7 @@ std::optional<SoftExtended> FastSine(bool negative, std::uint64_t significand, i
     const Wide p = ProductHighShort(m, QuarterPi());
     const Wide q = ShiftDown(ProductHighShort(p, p), 2 * e);
 
-    // sin(k pi/2 + phi): sin phi, cos phi, -sin phi, -cos phi.
+    // sin(n pi/2 + phi) for the quadrant n: sin phi, cos phi, -sin phi, -cos phi.
     const bool cosine = quadrant % 2 == 1;
     const bool resultNegative = ((quadrant >= 2) != (!cosine && phiNegative)) != negative;
     const Wide value = cosine ? EvenSeries(q, 0) : ProductHighShort(p, EvenSeries(q, 1));
