@@ -43,12 +43,13 @@ constexpr std::uint64_t kSqrtTwoSignificand = 0xB504F333F9DE6484;
 constexpr int kMostTerms = 24;
 
 // floor(2^127 / (2j + 1)): 1/(2j + 1) in Q1.127.
-constexpr std::array<Wide, kMostTerms> kInverseOdd = [] {
+constexpr std::array<Wide, kMostTerms> InverseOddNumbers() {
     std::array<Wide, kMostTerms> table{};
-    for (int j = 0; j < kMostTerms; ++j)
-        table[j] = (Wide{1} << 127) / static_cast<unsigned>(2 * j + 1);
+    for (std::size_t j = 0; j < table.size(); ++j)
+        table[j] = (Wide{1} << 127) / (2 * j + 1);
     return table;
-}();
+}
+constexpr std::array<Wide, kMostTerms> kInverseOdd = InverseOddNumbers();
 
 // floor(a 2^128 / d) for d/2 <= a < d < 2^65: 128 bits of the quotient, in three steps that keep
 // the remainder's shift below 2^128.

@@ -44,18 +44,20 @@ namespace {
 constexpr Wide kBound = 32;
 
 constexpr int kTerms = 16;
+constexpr std::size_t kFactorials = 32; // 2 kTerms
 
 // floor(2^127 / n!): 1/n! in Q1.127, for n = 0 ... 2 kTerms - 1 (31! < 2^113).
-constexpr std::array<Wide, 2 * kTerms> kInverseFactorials = [] {
-    std::array<Wide, 2 * kTerms> table{};
+constexpr std::array<Wide, kFactorials> InverseFactorials() {
+    std::array<Wide, kFactorials> table{};
     Wide factorial = 1;
-    for (int n = 0; n < 2 * kTerms; ++n) {
+    for (std::size_t n = 0; n < kFactorials; ++n) {
         if (n > 0)
-            factorial *= static_cast<unsigned>(n);
+            factorial *= n;
         table[n] = (Wide{1} << 127) / factorial;
     }
     return table;
-}();
+}
+constexpr std::array<Wide, kFactorials> kInverseFactorials = InverseFactorials();
 
 // 1/t! - q/(t+2)! + q^2/(t+4)! - ... + q^15/(t+30)! in Q1.127 by Horner's rule, for q in Q0.128:
 // cos(a) for t = 0 and sin(a)/a for t = 1, with q = a^2.
@@ -65,9 +67,10 @@ Wide EvenSeries(Wide q, int t) {
     // has one word, and q's high word makes the product (q's low word adds less than a unit).
     const auto qHigh = static_cast<std::uint64_t>(q >> 64);
     int j = kTerms - 1;
-    for (; 2 * j + t >= 21; --j)
-        sum = kInverseFactorials[2 * j - 2 + t] -
-              (Wide{qHigh} * static_cast<std::uint64_t>(sum) >> 64);
+    for (; 2 * j + t >= 21; --j) {
+        const Wide product = Wide{qHigh} * static_cast<std::uint64_t>(sum);
+        sum = kInverseFactorials[2 * j - 2 + t] - (product >> 64);
+    }
     for (; j-- > 0;)
         sum = kInverseFactorials[2 * j + t] - ProductHighShort(q, sum);
     return sum;
