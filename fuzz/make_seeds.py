@@ -211,8 +211,33 @@ def compute_signals_seeds() -> None:
         write("fuzz_compute_signals", name, data)
 
 
+def soft_functions_seeds() -> None:
+    def signed(i: int, n: int) -> bytes:
+        return (i % (1 << (8 * n))).to_bytes(n, "little")
+
+    seeds = {
+        "raw_one": bytes([0]) + x87(1),
+        "raw_pi": bytes([0]) + x87(Fraction(314159265358979323846, 10**20)),
+        "raw_large": bytes([0]) + raw_bits(0xC90FDAA22168C234, 0x7FFE),  # near the largest real
+        "raw_negative_phase": bytes([0]) + x87(Fraction(-12566, 1000)),
+        "raw_subnormal": bytes([0]) + raw_bits(0x123456789, 0),
+        "raw_tiny_sine": bytes([0]) + raw_bits(1 << 63, 16383 - 34),  # below 2^-33
+        # 1 - 2^-63: its ln lies 2^-64.6 units from a rounding boundary (the fast ln gives way).
+        "one_minus_two_to_minus_63": bytes([1]) + signed(-1, 8) + bytes([0]),
+        "one_plus_six_units": bytes([1]) + signed(6, 8) + bytes([0]),
+        "two_pi": bytes([2]) + signed(4, 4) + bytes([0]) + signed(0, 1),
+        "half_pi_times_2_to_40_neighbour": bytes([2]) + signed(1, 4) + bytes([40]) + signed(-1, 1),
+        "ten_thousand_half_pi": bytes([2]) + signed(10000, 4) + bytes([0]) + signed(1, 1),
+        # x = 0x9dd66b2b0ffaec87 2^-93: sin x lies 2^-60.5 units from a boundary (gives way).
+        "small_sine_boundary": bytes([3]) + (0x9DD66B2B0FFAEC87).to_bytes(8, "little") + bytes([3]),
+    }
+    for name, data in seeds.items():
+        write("fuzz_soft_functions", name, data)
+
+
 if __name__ == "__main__":
     parse_number_seeds()
     number_text_seeds()
     entry_check_seeds()
     compute_signals_seeds()
+    soft_functions_seeds()

@@ -1,4 +1,7 @@
+#include "fast_path_counts.h"
+#include "fast_paths.h"
 #include "fixed_point.h"
+#include "wide_evaluations.h"
 
 namespace kvantolab {
 
@@ -80,27 +83,47 @@ bool Special(const extended::Unpacked& u, const SoftExtended& x, SoftExtended& r
 
 // ln x, or a multiple of it, rounded to the format: `scale` takes the exact |ln x| (nonzero)
 // to the magnitude that is rounded.
-template <typename Scale> SoftExtended RoundedLogarithm(const SoftExtended& x, Scale scale) {
-    const extended::Unpacked u = extended::Unpack(x);
-    SoftExtended result;
-    if (Special(u, x, result))
-        return result;
+template <typename Scale> SoftExtended RoundedLogarithm(const extended::Unpacked& u, Scale scale) {
     const SignedFixed value = NaturalLogarithm(u);
     if (value.magnitude.IsZero())
         return extended::Zero(false);
     return extended::RoundFixed(value.negative, scale(value.magnitude));
 }
 
+SoftExtended Logarithm(const SoftExtended& x, bool decimal) {
+    const extended::Unpacked u = extended::Unpack(x);
+    SoftExtended result;
+    if (Special(u, x, result))
+        return result;
+    extended::FastPathCounts& counts = extended::ThreadFastPathCounts();
+    extended::FastPathCount& count = decimal ? counts.decimalLogarithm : counts.logarithm;
+    ++count.evaluations;
+    if (const auto fast = extended::FastLogarithm(u, decimal))
+        return *fast;
+    ++count.fallbacks;
+    return extended::LogarithmIn256Bits(u, decimal);
+}
+
 } // namespace
 
+namespace extended {
+
+SoftExtended LogarithmIn256Bits(const Unpacked& u, bool decimal) {
+    if (!decimal)
+        return RoundedLogarithm(u, [](const Fixed& magnitude) { return magnitude; });
+    return RoundedLogarithm(u, [](const Fixed& magnitude) {
+        return magnitude * Fixed::FromFraction(0, kInverseLogTen);
+    });
+}
+
+} // namespace extended
+
 SoftExtended Log(const SoftExtended& x) {
-    return RoundedLogarithm(x, [](const Fixed& magnitude) { return magnitude; });
+    return Logarithm(x, false);
 }
 
 SoftExtended Log10(const SoftExtended& x) {
-    return RoundedLogarithm(x, [](const Fixed& magnitude) {
-        return magnitude * Fixed::FromFraction(0, extended::kInverseLogTen);
-    });
+    return Logarithm(x, true);
 }
 
 } // namespace kvantolab

@@ -1,4 +1,10 @@
+#include "fast_path_counts.h"
+#include "fast_paths.h"
 #include "fixed_point.h"
+#include "turns.h"
+#include "wide_evaluations.h"
+
+#include <span>
 
 namespace kvantolab {
 
@@ -8,40 +14,12 @@ using extended::Wide;
 
 namespace {
 
-// 64 bits of 1/(2 pi) from binary place `place` on (place 1 is the first bit after the point);
-// the integer part and the places beyond the table are zero.
-std::uint64_t InverseTwoPiBits(int place) {
-    if (place <= -63)
-        return 0;
-    if (place <= 0)
-        return InverseTwoPiBits(1) >> (1 - place);
-    const int index = (place - 1) / 64;
-    const int offset = (place - 1) % 64;
-    const auto word = [](int i) {
-        return i < extended::kInverseTwoPiWords ? extended::kInverseTwoPi[i] : 0;
-    };
-    if (offset == 0)
-        return word(index);
-    return word(index) << offset | word(index + 1) >> (64 - offset);
-}
-
-// The fraction of significand x 2^exponent / (2 pi), to 256 bits. The bits of 1/(2 pi) from
-// place exponent + 1 on are the only ones that give a fraction; a 384-bit window of them leaves
-// an error below 2^-320.
-Fixed TurnsFraction(std::uint64_t significand, int exponent) {
-    constexpr int kWindowWords = 6;
-    std::array<std::uint64_t, kWindowWords + 1> product{};
-    Wide carry = 0;
-    for (int i = 0; i < kWindowWords; ++i) {
-        // Word i of the window, least significant first.
-        const std::uint64_t bits = InverseTwoPiBits(exponent + 1 + 64 * (kWindowWords - 1 - i));
-        carry += Wide{bits} * significand;
-        product[i] = static_cast<std::uint64_t>(carry);
-        carry >>= 64;
-    }
+// The fraction of significand x 2^exponent / (2 pi), to 256 bits: a 384-bit window of 1/(2 pi)
+// leaves an error below 2^-255.
+Fixed Turns(std::uint64_t significand, int exponent) {
     Fixed fraction;
-    for (int i = 0; i < extended::kFractionWords; ++i)
-        fraction.words[i] = product[i + kWindowWords - extended::kFractionWords];
+    extended::TurnsFraction(significand, exponent, 6,
+                            std::span(fraction.words).first<extended::kFractionWords>());
     return fraction;
 }
 
@@ -97,6 +75,33 @@ SoftExtended SmallSine(bool negative, std::uint64_t significand, int exponent) {
 
 } // namespace
 
+namespace extended {
+
+SoftExtended SineIn256Bits(const Unpacked& u) {
+    if (u.exponent < -1 - 63)
+        return SmallSine(u.negative, u.significand, u.exponent);
+
+    // x = (k + v) quarter turns with 0 <= v < 1; phi = v or v - 1 quarter turns, |phi| <= 1/8.
+    const Fixed turns = Turns(u.significand, u.exponent);
+    const std::uint64_t top = turns.words[kFractionWords - 1];
+    unsigned quadrant = static_cast<unsigned>(top >> 62);
+    Fixed v = turns * 4;
+    v.words[kFractionWords] = 0;
+    bool phiNegative = false;
+    if ((v.words[kFractionWords - 1] >> 63) != 0) {
+        v = Fixed::Integer(1) - v;
+        quadrant = (quadrant + 1) % 4;
+        phiNegative = true;
+    }
+    const Fixed phi = v * Fixed::FromFraction(1, kHalfPiFraction);
+    // sin(k pi/2 + phi): sin phi, cos phi, -sin phi, -cos phi.
+    const bool cosine = quadrant % 2 == 1;
+    const bool negative = (quadrant >= 2) != (!cosine && phiNegative);
+    return RoundFixed(negative != u.negative, Series(phi, cosine));
+}
+
+} // namespace extended
+
 SoftExtended Sin(const SoftExtended& x) {
     const extended::Unpacked u = extended::Unpack(x);
     if (u.kind == Kind::NaN)
@@ -108,26 +113,12 @@ SoftExtended Sin(const SoftExtended& x) {
     // Below 2^-33, x^3/6 is less than a quarter unit of x's last place: sin x rounds to x.
     if (u.exponent < -33 - 63)
         return extended::Round(u.negative, u.exponent, u.significand, false);
-    if (u.exponent < -1 - 63)
-        return SmallSine(u.negative, u.significand, u.exponent);
-
-    // x = (k + v) quarter turns with 0 <= v < 1; phi = v or v - 1 quarter turns, |phi| <= 1/8.
-    const Fixed turns = TurnsFraction(u.significand, u.exponent);
-    const std::uint64_t top = turns.words[extended::kFractionWords - 1];
-    unsigned quadrant = static_cast<unsigned>(top >> 62);
-    Fixed v = turns * 4;
-    v.words[extended::kFractionWords] = 0;
-    bool phiNegative = false;
-    if ((v.words[extended::kFractionWords - 1] >> 63) != 0) {
-        v = Fixed::Integer(1) - v;
-        quadrant = (quadrant + 1) % 4;
-        phiNegative = true;
-    }
-    const Fixed phi = v * Fixed::FromFraction(1, extended::kHalfPiFraction);
-    // sin(k pi/2 + phi): sin phi, cos phi, -sin phi, -cos phi.
-    const bool cosine = quadrant % 2 == 1;
-    const bool negative = (quadrant >= 2) != (!cosine && phiNegative);
-    return extended::RoundFixed(negative != u.negative, Series(phi, cosine));
+    extended::FastPathCount& count = extended::ThreadFastPathCounts().sine;
+    ++count.evaluations;
+    if (const auto fast = extended::FastSine(u.negative, u.significand, u.exponent))
+        return *fast;
+    ++count.fallbacks;
+    return extended::SineIn256Bits(u);
 }
 
 } // namespace kvantolab

@@ -136,8 +136,10 @@ std::int64_t RoundToInt64(const SoftExtended& x);
 // Correctly rounded square root.
 SoftExtended Sqrt(const SoftExtended& x);
 
-// Sine, natural and decimal logarithm, evaluated with some 250 bits and rounded once: correctly
-// rounded unless the exact value lies within 2^-180 of a rounding boundary.
+// Sine, natural and decimal logarithm, evaluated first with some 120 bits and a proven error
+// bound, which decides the rounding unless the exact value lies within some 2^-58 units of the
+// last place of a rounding boundary; then with some 250 bits and rounded once: correctly rounded
+// unless the exact value lies within 2^-180 of a rounding boundary.
 SoftExtended Sin(const SoftExtended& x);
 SoftExtended Log(const SoftExtended& x);
 SoftExtended Log10(const SoftExtended& x);
