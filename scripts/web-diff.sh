@@ -44,7 +44,7 @@ echo "comparing $cases cases ($count random parameter sets, $count random texts,
 # Into files (node keeps what a slower reader has not taken yet in memory), both at once.
 "$native/tests/diff/model_dump" <"$out/cases.txt" >"$out/desktop.txt" &
 desktop=$!
-node "$web/tests/diff/model_dump.js" <"$out/cases.txt" >"$out/web.txt"
+node "$web/tests/diff/model_dump.cjs" <"$out/cases.txt" >"$out/web.txt"
 wait "$desktop"
 "$native/tests/diff/compare_dumps" "$out/desktop.txt" "$out/web.txt" | tee "$out/report.txt"
 rm -f "$out/desktop.txt" "$out/web.txt"
