@@ -6,12 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --run-only
 mkdir -p build
-# The browser edition goes in when emscripten is there (scripts/install-deps.sh installs it); a
-# build/web/ that is up to date is taken as it is.
+# The browser edition goes in when emscripten is there (scripts/install-deps.sh installs it),
+# built first: CMake builds again whatever a changed source goes into, and nothing else.
 web=""
 if command -v em++ >/dev/null; then
-    echo "Building the browser edition if a source has changed ..." >&2
-    bash scripts/web.sh --if-needed >build/package-web.log 2>&1 ||
+    echo "Building the browser edition where a source has changed ..." >&2
+    bash scripts/web.sh >build/package-web.log 2>&1 ||
         { cat build/package-web.log >&2; exit 1; }
     web="$PWD/build/web"
 else

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds KVANTOLAB and runs every check: formatting, the whole test suite with warnings as
-# errors, static analysis, the desktop integration and the Debian package, the test suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer. The fuzzing corpora are replayed by ctest.
+# errors, static analysis (of the page's modules too), the desktop integration and the Debian
+# package, the test suite again under AddressSanitizer and UndefinedBehaviorSanitizer. The fuzzing
+# corpora are replayed by ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/install-js-tools.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 sources() {
     git ls-files 'model/*.cpp' 'measure/*.cpp' 'plot/*.cpp' 'layout/*.cpp' 'tables/*.cpp' 'figures/*.cpp' \
-        'ui/*.cpp' 'export/*.cpp' 'tools/*.cpp'
+        'ui/*.cpp' 'export/*.cpp' 'tools/*.cpp' 'web/api/*.cpp' 'web/atlas/*.cpp'
 }
 
 echo "== formatting"
@@ -46,15 +48,19 @@ echo "== static analysis"
 sources | xargs -P"$jobs" -n4 clang-tidy -p build/test --quiet 2> >(grep -v 'warnings generated' >&2)
 cppcheck --enable=warning,performance,portability --std=c++20 --language=c++ --inline-suppr \
     --quiet --error-exitcode=1 -I . --suppress=missingIncludeSystem \
-    model measure plot layout tables figures ui export tools
+    model measure plot layout tables figures ui export tools web/api web/atlas
+# The page's modules: ESLint's recommended rules for ES modules in a browser (eslint.config.js).
+npx --no eslint web/page
 
 echo "== desktop integration and package"
 bash scripts/check-package.sh
 bash scripts/check-desktop.sh build/test
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# The glyph atlas is build/test's: make_atlas, which checks every text the diagram can show, takes
+# six times as long under the sanitizers in a Debug build and makes the same file.
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKVANTOLAB_SANITIZE=ON -DKVANTOLAB_WERROR=ON \
-    >/dev/null
+    -DKVANTOLAB_GLYPH_ATLAS="$PWD/build/test/tools/window_font_atlas.cpp" >/dev/null
 cmake --build build/asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \

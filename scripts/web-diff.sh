@@ -4,41 +4,48 @@
 # random admissible parameter sets and random typed texts — and every number text, message and
 # painted text must be equal, the values that no sine or logarithm reaches equal bit for bit, and
 # the others within what a one-ulp difference of the sine carries (tests/diff/compare_dumps.cpp).
-# Prints how many values differ in their last bits.
+# Prints how many values differ in their last bits. The programs are targets of two CMake
+# configurations (tests/diff/): model_dump and compare_dumps of a desktop one without Qt
+# (build/web-diff/native), model_dump of the web configuration (build/web-wasm, shared with
+# scripts/web.sh).
 #   bash scripts/web-diff.sh [COUNT [SEED]]     COUNT random sets and texts (default 10000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 count="${1:-10000}"
 seed="${2:-20261216}"
 out=build/web-diff
-mkdir -p "$out"
+native="$out/native"
+web=build/web-wasm
+jobs="$(nproc)"
+# Debian's emscripten finds its node modules there.
 export NODE_PATH=/usr/share/nodejs
-for tool in em++ node g++; do
+for tool in emcmake node cmake g++; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
 done
 
-core=(model/*.cpp plot/*.cpp)
-dump=(tests/diff/case_dump.cpp tests/diff/case_generator.cpp tests/diff/recording_canvas.cpp
-      tests/diff/model_dump.cpp)
-flags=(-std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -I.)
-launcher=()
-command -v ccache >/dev/null && launcher=(ccache)
+# A build's output is shown when it fails.
+mkdir -p "$out"
+log="$out/build.log"
+quiet() {
+    "$@" >"$log" 2>&1 || { cat "$log" >&2; echo "web-diff.sh: $* failed" >&2; exit 1; }
+}
 
 echo "building the desktop dump and the comparison"
-"${launcher[@]}" g++ "${flags[@]}" "${core[@]}" "${dump[@]}" -o "$out/model_dump"
-"${launcher[@]}" g++ "${flags[@]}" tests/diff/compare_dumps.cpp -o "$out/compare_dumps"
+quiet cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DKVANTOLAB_WITH_QT=OFF \
+    -DKVANTOLAB_WITH_MEASURE=OFF -DKVANTOLAB_WERROR=ON
+quiet cmake --build "$native" --target model_dump compare_dumps -j"$jobs"
 echo "building the WebAssembly dump"
-em++ "${flags[@]}" -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 --pre-js tests/diff/node_stdin.js \
-    "${core[@]}" model/extended/*.cpp "${dump[@]}" -o "$out/model_dump.js"
+quiet emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release -DKVANTOLAB_WERROR=ON
+quiet cmake --build "$web" --target model_dump -j"$jobs"
 
-"$out/model_dump" --cases "$count" "$seed" >"$out/cases.txt"
+"$native/tests/diff/model_dump" --cases "$count" "$seed" >"$out/cases.txt"
 cases="$(wc -l <"$out/cases.txt")"
 echo "comparing $cases cases ($count random parameter sets, $count random texts, the edge cases)"
 # Into files (node keeps what a slower reader has not taken yet in memory), both at once.
-"$out/model_dump" <"$out/cases.txt" >"$out/desktop.txt" &
+"$native/tests/diff/model_dump" <"$out/cases.txt" >"$out/desktop.txt" &
 desktop=$!
-node "$out/model_dump.js" <"$out/cases.txt" >"$out/web.txt"
+node "$web/tests/diff/model_dump.cjs" <"$out/cases.txt" >"$out/web.txt"
 wait "$desktop"
-"$out/compare_dumps" "$out/desktop.txt" "$out/web.txt" | tee "$out/report.txt"
+"$native/tests/diff/compare_dumps" "$out/desktop.txt" "$out/web.txt" | tee "$out/report.txt"
 rm -f "$out/desktop.txt" "$out/web.txt"
 grep -q "^$cases cases," "$out/report.txt" || { echo "not every case was compared" >&2; exit 1; }

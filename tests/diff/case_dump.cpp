@@ -104,8 +104,11 @@ void Model(std::ostream& out, const TSignalModel& m) {
     Text(out, "Bipolar", std::to_string(m.Bipolar));
     Text(out, "Overdriven", std::to_string(m.Overdriven));
     std::string holds;
-    for (int k = 0; k <= kLastColumn; ++k)
-        holds += (k ? " " : "") + std::to_string(HoldIndex(m, k));
+    for (int k = 0; k <= kLastColumn; ++k) {
+        if (k)
+            holds += ' ';
+        holds += std::to_string(HoldIndex(m, k));
+    }
     Text(out, "HoldIndex", holds);
     // Reached by a sine or a logarithm.
     // The figures sum the squares of all sample errors (and take a logarithm): checked after

@@ -97,7 +97,7 @@ const TextInk& AtlasGlyphSource::Text(std::string_view text) {
                 for (int x = 0; x < g.width; ++x) {
                     std::uint8_t& b = ink.coverage[static_cast<std::size_t>(
                         (g.top + y - top) * ink.width + piece.x + x - left)];
-                    b = Over(g.coverage[static_cast<std::size_t>(y * g.width + x)], b);
+                    b = Over(g.coverage[static_cast<std::size_t>(y) * g.width + x], b);
                 }
         }
     }

@@ -1,0 +1,41 @@
+"""Makes the page's index.html from its template: every style sheet that the template links
+(<link rel="stylesheet" href="NAME.css">, NAME.css beside the template) put inline as a <style>
+element, then the window font embedded in place of @FONT_BASE64@ (in the template or in a style
+sheet), so that the page is one file besides its script.
+
+    python3 make_index.py TEMPLATE FONT OUTPUT
+"""
+
+import base64
+import os
+import re
+import sys
+
+STYLE_SHEET = re.compile(r'<link rel="stylesheet" href="([^"/]+\.css)">')
+FONT = "@FONT_BASE64@"
+
+
+def main():
+    template, font, output = sys.argv[1:]
+    folder = os.path.dirname(template)
+    with open(template, encoding="utf-8") as source:
+        page = source.read()
+
+    def inline(link):
+        path = os.path.join(folder, link.group(1))
+        if not os.path.isfile(path):
+            sys.exit(f"{template}: the style sheet {link.group(1)} is missing")
+        with open(path, encoding="utf-8") as sheet:
+            return "<style>\n" + sheet.read().rstrip("\n") + "\n</style>"
+
+    page = STYLE_SHEET.sub(inline, page)
+    if FONT not in page:
+        sys.exit(f"{template}: no {FONT} for the window font")
+    with open(font, "rb") as data:
+        page = page.replace(FONT, base64.b64encode(data.read()).decode("ascii"))
+    with open(output, "w", encoding="utf-8") as target:
+        target.write(page)
+
+
+if __name__ == "__main__":
+    main()
