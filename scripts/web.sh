@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the browser edition into build/web/: index.html with the window font embedded, the
-# font's licence, and kvantolab.js (the core compiled to WebAssembly with the module and the
-# glyph atlas inside), a folder of static files that works from disk and from any web server.
+# Builds the browser edition into build/web/: index.html with its stylesheet and the window font
+# embedded, the font's licence, and kvantolab.js (the core compiled to WebAssembly with the module
+# and the glyph atlas inside), a folder of static files that works from disk and from any web
+# server.
 # Installs what it needs from Debian (emscripten; Qt and the window font for the atlas tool).
 #   bash scripts/web.sh                      build
 #   bash scripts/web.sh --if-needed          build only when a source is newer than the last build
@@ -92,10 +93,13 @@ NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror
     "$tools/window_font_atlas.cpp" web/api/api.cpp web/api/layout_json.cpp \
     web/api/api_downloads.cpp -o "$out/kvantolab.js"
 
-python3 - "$font" web/page/index.html "$out/index.html" <<'PY'
+python3 - "$font" web/page/index.html web/page/kvantolab.css "$out/index.html" <<'PY'
 import base64, sys
-font, template, target = sys.argv[1:]
+font, template, sheet, target = sys.argv[1:]
 page = open(template, encoding="utf-8").read()
+link = '<link rel="stylesheet" href="kvantolab.css">\n'
+assert link in page, "index.html does not link kvantolab.css"
+page = page.replace(link, "<style>\n" + open(sheet, encoding="utf-8").read() + "</style>\n")
 page = page.replace("@FONT_BASE64@", base64.b64encode(open(font, "rb").read()).decode())
 open(target, "w", encoding="utf-8").write(page)
 PY
