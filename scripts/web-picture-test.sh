@@ -4,10 +4,11 @@
 # parameter sets (tests/web/picture_test.py), and checks the controls built from the layout
 # table: ids, places, an accepted and a refused entry (tests/web/window_test.py); the entry
 # guard (tests/web/guard_test.py); the tab ring, the title and the accessible names
-# (tests/web/ring_test.py); the scale and touch (tests/web/device_test.py); the downloads against
-# kvantolab-export (tests/web/download_test.py); that the page requests nothing but its own files
-# (tests/web/network_test.py); the look of the controls against the desktop window rendered by
-# grab_window (tests/web/look_test.py).
+# (tests/web/ring_test.py); a click on a check box's or radio item's caption right after an
+# entry (tests/web/lost_click_test.py); the scale and touch (tests/web/device_test.py); the
+# downloads against kvantolab-export (tests/web/download_test.py); that the page requests nothing
+# but its own files (tests/web/network_test.py); the look of the controls against the desktop
+# window rendered by grab_window (tests/web/look_test.py).
 #   bash scripts/web-picture-test.sh [KVANTOLAB_EXPORT [SETS [SEED]]]
 # Without a kvantolab-export it builds one in build/web-tools.
 set -euo pipefail
@@ -29,6 +30,7 @@ fi
 /usr/bin/python3 tests/web/window_test.py build/web/index.html
 /usr/bin/python3 tests/web/guard_test.py build/web/index.html
 /usr/bin/python3 tests/web/ring_test.py build/web/index.html
+/usr/bin/python3 tests/web/lost_click_test.py build/web/index.html
 /usr/bin/python3 tests/web/device_test.py build/web/index.html
 /usr/bin/python3 tests/web/download_test.py "$tool" build/web/index.html
 /usr/bin/python3 tests/web/network_test.py build/web/index.html

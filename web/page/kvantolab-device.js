@@ -1,7 +1,7 @@
 // Touch and on-screen keyboards, compiled into kvantolab.js after the window (--post-js).
-// A tap is a click at once (touch-action: manipulation: no waiting for a double tap), the lists
-// are the browser's own (a touch opens the device's picker). The entry fields ask for the
-// keyboard that has every character their numbers need:
+// A tap is a click at once (kvantolab.css: touch-action: manipulation, no waiting for a double
+// tap), the lists are the browser's own (a touch opens the device's picker). The entry fields
+// ask for the keyboard that has every character their numbers need:
 // - Uo and phi may be negative. inputmode "decimal" and "numeric" are allowed to leave the minus
 //   out (a phone's decimal pad has none), so they keep the standard keyboard ("text"), which
 //   always has the minus, the comma and the point on its digit layer.
@@ -14,11 +14,6 @@ var kvantolabDevice = (function () {
                     E_umax: "decimal" };
 
   function start() {
-    var sheet = document.createElement("style");
-    sheet.textContent =
-      "html { touch-action: manipulation; -webkit-text-size-adjust: 100%; }\n" +
-      "#diagram { -webkit-touch-callout: none; -webkit-user-select: none; user-select: none; }\n";
-    document.head.appendChild(sheet);
     Object.keys(keyboards).forEach(function (id) {
       var field = document.getElementById(id);
       if (!field) return;

@@ -201,16 +201,6 @@ var kvantolabDownloads = (function () {
       spreadsheet: Module.cwrap("kv_spreadsheet_file", "number", []),
       length: Module.cwrap("kv_download_length", "number", [])
     };
-    var sheet = document.createElement("style");
-    sheet.textContent =
-      "#kv-diagram-menu { position: fixed; z-index: 10; background: #c0c0c0; padding: 2px;" +
-      " font: 11px \"KvantolabWindow\", sans-serif; white-space: pre;" +
-      " box-shadow: inset 1px 1px #dfdfdf, inset -1px -1px #000, inset 2px 2px #fff," +
-      " inset -2px -2px #808080; }\n" +
-      "#kv-diagram-menu .kv-menu-item { padding: 3px 20px; cursor: default; }\n" +
-      "#kv-diagram-menu .kv-menu-item.kv-marked { background: #000080; color: #fff; }\n" +
-      "@media (pointer: coarse) { #kv-diagram-menu .kv-menu-item { padding: 12px 20px; } }\n";
-    document.head.appendChild(sheet);
     menu = document.createElement("div");
     menu.id = "kv-diagram-menu";
     menu.className = "kv-unscaled";

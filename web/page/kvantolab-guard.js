@@ -217,9 +217,13 @@ var kvantolabGuard = (function () {
     }
     if (taker !== event.target) {
       // A press on a control's caption gives the focus to the control, as a press on the
-      // control does.
+      // control does. Kept from the browser, the press no longer ends the text selection of
+      // the field left before (its whole text, selected when it took the focus): that ends
+      // here, or the browser takes the caption's click for the end of a selection by dragging
+      // and does not pass it on to the box.
       event.preventDefault();
       giveFocusTo(taker);
+      document.getSelection().removeAllRanges();
     }
   }
 

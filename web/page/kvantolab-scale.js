@@ -14,16 +14,6 @@ var kvantolabScale = (function () {
   var shown = { k: 1, crisp: true, cssScale: 1 };
   var resolution = null;
 
-  function style() {
-    var sheet = document.createElement("style");
-    sheet.textContent =
-      "html, body { overflow: hidden; height: 100%; }\n" +
-      "#kv-stage { position: absolute; left: 0; top: 0; width: max-content;" +
-      " transform-origin: 0 0; }\n" +
-      "#kv-stage.kv-smooth #diagram { image-rendering: auto; }\n";
-    document.head.appendChild(sheet);
-  }
-
   // Everything the page shows of the window goes into one stage that is scaled as a whole; the
   // message box (top layer), the closing screen and the menus stay at the browser's size.
   function makeStage() {
@@ -81,7 +71,6 @@ var kvantolabScale = (function () {
   }
 
   function start() {
-    style();
     makeStage();
     fit();
     window.addEventListener("resize", fit);
