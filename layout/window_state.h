@@ -30,7 +30,7 @@ enum class RedrawCause {
 
 // The states of the controls that a redraw reads besides the model.
 struct RedrawInputs {
-    GridSwitches grids; // the ticks of CB_udisk and CB_tabt
+    GridSwitches grids{}; // the ticks of CB_udisk and CB_tabt
     RedrawCause cause = RedrawCause::Change;
     bool overdriveMarked = false; // the overdrive panel has been marked before
     bool umaxTyped = false;       // U max holds typed text that is not judged yet
