@@ -3,6 +3,7 @@
 // the module, valid until the next call): the outcomes of the typed texts, the window state
 // after the redraw and the address of the diagram's RGBA pixels in the module's memory.
 #include "web/api/answer_json.h"
+#include "web/api/kv_api.h"
 #include "web/api/kv_export.h"
 #include "web/api/layout_json.h"
 #include "web/api/page.h"
