@@ -64,7 +64,8 @@ struct ResolutionNotice {
 
 struct WindowState {
     // What a redraw sets, in order: after a resolution choice the other resolution list
-    // follows, then the converter texts, the figure labels, the panels, the level-grid controls.
+    // follows; then the converter texts, the resolution caption, the overdrive and time
+    // panels, the figure labels and the level-grid controls.
     std::vector<ShownControl> controls;
     // The selected item or the tick of every selection control, as the model and the grid
     // switches hold them: the lists, the radio group, the check boxes.
