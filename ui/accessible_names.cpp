@@ -1,7 +1,6 @@
 #include "ui/accessible_names.h"
 
 #include "layout/accessible_names.h"
-#include "layout/diagram_description.h"
 #include "ui/diagram_view.h"
 #include "ui/form1.h"
 #include "ui/legend_table.h"
@@ -35,9 +34,7 @@ void KeepDiagramDescribed(TForm1& form, QWidget& diagram) {
     if (&diagram != &form)
         diagram.setAccessibleName(QString::fromUtf8(kDiagramAccessibleName));
     auto describe = [&form, &diagram] {
-        const GridSwitches grids{form.CB_udisk->isChecked(), form.CB_tabt->isChecked()};
-        diagram.setAccessibleDescription(QString::fromStdString(
-            DiagramDescription(form.model(), form.model().Selection, grids)));
+        diagram.setAccessibleDescription(QString::fromStdString(form.shownState().description));
     };
     describe();
     QObject::connect(&form, &TForm1::redrawn, &diagram, describe);

@@ -4,7 +4,8 @@
 // group panels and each control that takes the focus) has its member.
 #include "ui/control_slots.h"
 
-#include "layout/layout_rows.h"
+#include "layout/expanded_rows.h"
+#include "layout/focus_rules.h"
 #include "ui/form1.h"
 #include "ui/legend_table.h"
 #include "ui/widgets/check_box.h"
@@ -55,19 +56,11 @@ constexpr std::array<ControlBinding, 35> kBindings{{
     {"L_sn3", &TForm1::L_sn3},
 }};
 
-// The kind of the control named `name`: a layout row, or a part of a legend.
+// The kind of the control named `name`, a row of the layout with the legends expanded.
 constexpr std::optional<ControlKind> KindNamed(std::string_view name) {
-    for (const ControlRow& row : kLayoutRows)
-        if (row.kind != ControlKind::LegendPanels && name == row.name)
-            return row.kind;
-    for (const Legend& legend : kLegends) {
-        if (name == legend.panelName)
-            return ControlKind::Panel;
-        if (name == legend.labelName)
-            return ControlKind::Label;
-        if (name == legend.boxName)
-            return ControlKind::CheckBox;
-    }
+    for (const ExpandedRow& expanded : kExpandedRows)
+        if (name == expanded.row.name)
+            return expanded.row.kind;
     return std::nullopt;
 }
 
@@ -113,16 +106,13 @@ constexpr bool EveryBindingNamesItsKindOnce() {
 static_assert(EveryBindingNamesItsKindOnce());
 
 constexpr bool EveryReachedControlBound() {
-    for (const ControlRow& row : kLayoutRows) {
-        const bool reached = row.kind == ControlKind::GroupPanel ||
-                             (row.tab >= 0 && row.kind != ControlKind::Panel &&
-                              row.kind != ControlKind::LegendPanels);
+    for (const ExpandedRow& expanded : kExpandedRows) {
+        const ControlRow& row = expanded.row;
+        const bool reached =
+            row.kind == ControlKind::GroupPanel || (row.tab >= 0 && TakesFocus(row.kind));
         if (reached && BindingsNamed(row.name) != 1)
             return false;
     }
-    for (const Legend& legend : kLegends)
-        if (BindingsNamed(legend.boxName) != 1)
-            return false;
     return true;
 }
 static_assert(EveryReachedControlBound());
@@ -146,6 +136,13 @@ void BindControl(TForm1& form, std::string_view name, QWidget* control) {
             form.*member = static_cast<Control*>(control);
         },
         *slot);
+}
+
+QWidget* BoundControl(const TForm1& form, std::string_view name) {
+    const ControlSlot* slot = SlotNamed(name);
+    if (slot == nullptr)
+        return nullptr;
+    return std::visit([&](auto member) -> QWidget* { return form.*member; }, *slot);
 }
 
 TCheckBox* LegendBox(const TForm1& form, const Legend& legend) {

@@ -15,4 +15,8 @@ class TForm1;
 // without a member (most labels, the bevel panels) is left alone.
 void BindControl(TForm1& form, std::string_view name, QWidget* control);
 
+// The control that the member of `form` bound to `name` holds; nullptr for a name without a
+// member.
+QWidget* BoundControl(const TForm1& form, std::string_view name);
+
 } // namespace kvantolab

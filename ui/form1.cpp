@@ -1,19 +1,19 @@
 #include "ui/form1.h"
 
+#include "layout/focus_rules.h"
 #include "layout/window_texts.h"
-#include "model/converter.h"
 #include "model/recompute.h"
-#include "plot/colours.h"
-#include "plot/qt/qt_colour.h"
 #include "plot/qt/window_font.h"
-#include "plot/views.h"
 #include "ui/accessible_names.h"
+#include "ui/control_slots.h"
 #include "ui/diagram_menu.h"
 #include "ui/diagram_view.h"
 #include "ui/entry_guard.h"
 #include "ui/fixed_palette.h"
 #include "ui/layout_builder.h"
 #include "ui/legend_table.h"
+#include "ui/message_presenter.h"
+#include "ui/shown_controls.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/drop_down_list.h"
 #include "ui/widgets/entry_field.h"
@@ -28,15 +28,10 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include <span>
+#include <utility>
+
 namespace kvantolab {
-
-namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 TForm1::TForm1() : QWidget(nullptr) {
     setObjectName(QStringLiteral("Form1"));
@@ -46,7 +41,9 @@ TForm1::TForm1() : QWidget(nullptr) {
 
     // First, so that every control lies above it.
     diagramView_ = new TDiagramView(this, model_, [this] { return Options(); });
-    tabRing_ = BuildLayout(*this);
+    BuildLayout(*this);
+    for (const char* name : TabRingNames())
+        tabRing_.push_back(BoundControl(*this, name));
     diagramMenu_ = new TDiagramMenu(diagramView_, model_, [this] {
         DiagramOptions options = Options();
         options.captions = true;
@@ -86,7 +83,6 @@ void TForm1::FormCreate() {
     CB_udisk->setChecked(true);
     model_.Selection = 0;
     P_ueber->hide();
-    UpdateConverterValues();
     Redraw();
     // The first control of the tab order has the focus when the window first shows.
     E_u0->setFocus(Qt::TabFocusReason);
@@ -107,57 +103,34 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     diagramView_->resize(kDiagramWidth, event->size().height());
 }
 
+GridSwitches TForm1::Grids() const {
+    return {CB_udisk->isChecked(), CB_tabt->isChecked()};
+}
+
 DiagramOptions TForm1::Options() const {
-    return {model_.Selection, {CB_udisk->isChecked(), CB_tabt->isChecked()}, false};
+    return {model_.Selection, Grids(), false};
 }
 
-void TForm1::UpdateConverterValues() {
-    DeriveConverterValues(model_);
-    ShowConverterTexts(false);
-}
-
-void TForm1::ShowConverterTexts(bool fromRedraw) {
-    const ConverterTexts texts = MakeConverterTexts(model_);
-    // Text being typed into U max stays until the field is left.
-    if (!fromRedraw || !E_umax->isModified())
-        E_umax->setTextIfChanged(Text(texts.umax));
-    L_stufe->setCaption(Text(texts.stepText));
-    L_umin->setCaption(Text(texts.umin));
-    L_duq->setCaption(Text(texts.duq));
-}
-
-void TForm1::Redraw() {
+// Each control is set only where it changes, so only controls whose text, colour or visibility
+// changes are repainted. The resolution notice opens once the lists and the converter texts are
+// set; the level-grid controls change only after it is closed.
+void TForm1::Redraw(RedrawCause cause) {
     Recompute(model_);
-    ShowConverterTexts(true);
-    ShowDiagramControls();
+    WindowState state =
+        WindowStateAfterRedraw(model_, {Grids(), cause, overdriveMarked_, E_umax->isModified()});
+    overdriveMarked_ = state.overdriveMarked;
+    const std::span<const ShownControl> controls = state.controls;
+    if (const std::optional<ResolutionNotice>& notice = state.notice) {
+        ShowControls(*this, controls.first(notice->shownBefore));
+        MessagePresenter::ShowInformation(this, QString::fromStdString(notice->text));
+        ShowControls(*this, notice->then);
+        ShowControls(*this, controls.subspan(notice->shownBefore));
+    } else {
+        ShowControls(*this, controls);
+    }
+    shown_ = std::move(state);
     diagramView_->Refresh();
     emit redrawn();
-}
-
-// Each setter below leaves a control alone when nothing changes, so only controls whose text,
-// colour or visibility changes are repainted.
-void TForm1::ShowDiagramControls() {
-    P_ueber->setVisible(model_.Overdriven);
-    const DiagramControls controls = DiagramControlsFor(model_, model_.Selection);
-    if (controls.overdriveMarked)
-        P_ueber->setColor(ToQColor(kOrange));
-    P_tmin->move(kTminPanelPos.x, kTminPanelPos.y);
-    P_tmin->setCaption(Text(controls.tminCaption));
-    P_tmax->move(kTmaxPanelPos.x, kTmaxPanelPos.y);
-    P_tmax->setCaption(Text(controls.tmaxCaption));
-    if (controls.figuresShown) {
-        L_uqeff->setCaption(Text(controls.uqeffCaption));
-        L_uqeff->show();
-        L_sn1->show();
-        L_sn2->show();
-        L_sn3->setCaption(Text(controls.sn3Caption));
-        L_sn3->show();
-        L_ueff->setCaption(Text(controls.ueffCaption));
-        L_ueff->show();
-    } else {
-        for (TLabel* label : {L_uqeff, L_ueff, L_sn1, L_sn2, L_sn3})
-            label->hide();
-    }
 }
 
 std::vector<QWidget*> TForm1::TabRing() const {

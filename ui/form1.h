@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/entry_check.h"
+#include "layout/window_state.h"
 #include "model/signal_model.h"
 #include "plot/diagram.h"
 
@@ -23,10 +23,11 @@ class TPanel;
 class TRadioGroup;
 
 // The main window: a thin controller over the one model of the run. Its controls are built
-// from the layout table (layout/layout_rows.h, bound to these members by ui/control_slots.h),
-// the diagram is painted by the diagram view, and the
-// entry guard keeps a refused entry in its field; the handlers translate the controls into
-// model calls and back.
+// from the layout rows (layout/expanded_rows.h, bound to these members by ui/control_slots.h),
+// the diagram is painted by the diagram view, the tab ring follows the focus rules
+// (layout/focus_rules.h), and the entry guard keeps a refused entry in its field. The handlers
+// translate the controls into model calls; each redraw shows what the window state
+// (layout/window_state.h) says the controls show.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +39,8 @@ public:
     TDiagramView* diagramView() const { return diagramView_; }
     // The context menu of the diagram view.
     TDiagramMenu* diagramMenu() const { return diagramMenu_; }
+    // What the controls show since the last redraw (layout/window_state.h).
+    const WindowState& shownState() const { return shown_; }
 
     // Controls, named as in the layout (each also carries its name as objectName).
     TPanel* P_ut = nullptr;
@@ -97,22 +100,18 @@ private:
     void FormCreate();
     void B_endeClick();
 
-    // Derives the converter values and shows them.
-    void UpdateConverterValues();
-    // Shows the converter values; a redraw leaves a U max that is being edited alone.
-    void ShowConverterTexts(bool fromRedraw);
+    // The ticks of the two grid boxes.
+    GridSwitches Grids() const;
     // What the diagram view paints: the model's selection and the grid boxes.
     DiagramOptions Options() const;
-    // Recomputes the model, updates the controls whose text or visibility depends on it and
-    // asks the diagram view for a repaint.
-    void Redraw();
-    void ShowDiagramControls();
+    // Recomputes the model, shows what the window state says the controls show (with the
+    // resolution notice when it is due) and asks the diagram view for a repaint.
+    void Redraw(RedrawCause cause = RedrawCause::Change);
 
     // Entry fields.
     bool E_Exit(TEntryField* field);
     void E_KeyPress(TEntryField* field);
     void E_Click(TEntryField* field);
-    bool CheckEntry(TEntryField* field, EntryField which);
     void GiveFocusTo(TEntryField* field);
 
     // Selection controls.
@@ -123,15 +122,15 @@ private:
     void CB_nClick();
     void RG_unibipClick();
     void CB_tmaxChange();
-    void ApplyResolutionItem(int item, TDropDownList* partner, bool byLevelCount);
-    void ShowResolutionNotice();
-    void ShowLevelGridControls();
+    void ApplyResolutionItem(int item, bool byLevelCount);
 
     TSignalModel model_;
     TDiagramView* diagramView_ = nullptr;
     TDiagramMenu* diagramMenu_ = nullptr;
     TEntryGuard* entryGuard_ = nullptr;
     std::vector<QWidget*> tabRing_; // the radio group stands for its selected button
+    WindowState shown_;
+    bool overdriveMarked_ = false; // the overdrive panel has taken the marking's colour
 };
 
 } // namespace kvantolab

@@ -2,38 +2,36 @@
 // of the window (ui/entry_guard.h). A refused text keeps the focus in its field.
 #include "ui/form1.h"
 
+#include "layout/focus_rules.h"
+#include "layout/judged_field_text.h"
+#include "model/entry_check.h"
 #include "ui/entry_guard.h"
 #include "ui/message_presenter.h"
 #include "ui/widgets/entry_field.h"
 #include "ui/widgets/radio_group.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kvantolab {
 
 bool TForm1::E_Exit(TEntryField* field) {
-    const bool accepted = CheckEntry(field, field->which());
-    if (field->which() == EntryField::Umax) {
-        // U max shows the stored value again, refused text or not; refused, it is selected.
-        UpdateConverterValues();
-        if (!accepted)
-            field->selectAll();
-    }
-    return accepted;
-}
-
-bool TForm1::CheckEntry(TEntryField* field, EntryField which) {
-    const EntryOutcome outcome = JudgeEntry(model_, which, field->text().toStdString());
-    if (outcome.verdict != EntryVerdict::Accepted) {
+    const std::string typed = field->text().toStdString();
+    const EntryOutcome outcome = JudgeEntry(model_, field->which(), typed);
+    const bool accepted = outcome.verdict == EntryVerdict::Accepted;
+    if (accepted) {
+        field->setText(QString::fromStdString(outcome.fieldText));
+        Redraw();
+    } else {
         MessagePresenter::ShowError(this, QString::fromStdString(outcome.message));
         GiveFocusTo(field);
-        return false;
     }
-    field->setText(QString::fromStdString(outcome.fieldText));
-    if (RuleOf(which).updateConverterFirst)
-        UpdateConverterValues();
-    Redraw();
-    return true;
+    // U max shows its stored value again, refused text or not; a refused text is selected.
+    field->setTextIfChanged(
+        QString::fromStdString(JudgedFieldText(model_, field->which(), outcome, typed)));
+    if (!accepted)
+        field->selectAll();
+    return accepted;
 }
 
 void TForm1::GiveFocusTo(TEntryField* field) {
@@ -45,15 +43,14 @@ void TForm1::GiveFocusTo(TEntryField* field) {
 }
 
 void TForm1::E_KeyPress(TEntryField*) {
-    focusNextPrevChild(true);
+    if (kEnterMovesAsTab)
+        focusNextPrevChild(true);
 }
 
 // A click into a field commits it once more, as leaving it would, and selects its text.
 void TForm1::E_Click(TEntryField* field) {
     E_Exit(field);
     GiveFocusTo(field);
-    if (field->which() == EntryField::Umax)
-        UpdateConverterValues();
 }
 
 // Tab, Shift+Tab and Enter: the next control of the tab ring that can take the focus, the edited

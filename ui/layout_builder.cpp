@@ -1,7 +1,6 @@
 #include "ui/layout_builder.h"
 
-#include "layout/layout_rows.h"
-#include "layout/legend_rows.h"
+#include "layout/expanded_rows.h"
 #include "layout/list_items.h"
 #include "plot/qt/panel_face.h"
 #include "plot/qt/qt_colour.h"
@@ -16,7 +15,6 @@
 
 #include <QPushButton>
 
-#include <algorithm>
 #include <map>
 #include <string>
 
@@ -64,36 +62,24 @@ void LowerLabels(QWidget* parent) {
         labels[i]->lower();
 }
 
-// One control with its tab position among its parent's children.
-struct Placed {
-    QWidget* widget;
-    QWidget* parent;
-    int tab;
-};
-
 class Builder {
 public:
     explicit Builder(TForm1& form) : form_(form) { named_["Form1"] = &form; }
 
-    void Build(const ControlRow& row) {
+    void Build(const ExpandedRow& expanded) {
+        const ControlRow& row = expanded.row;
         QWidget* parent = named_.at(row.parent);
-        if (row.kind == ControlKind::LegendPanels) {
-            for (const Legend& legend : kLegends)
-                BuildLegend(parent, legend);
-            return;
-        }
         QWidget* widget = Create(parent, Utf8(row.name), row);
+        // A legend's heading and box take their colour from their panel.
+        if (expanded.legend != nullptr && row.kind == ControlKind::Panel)
+            SetTextColor(widget, ToQColor(expanded.legend->textColour));
         named_[row.name] = widget;
-        placed_.push_back({widget, parent, row.tab});
         BindControl(form_, row.name, widget);
     }
 
-    std::vector<QWidget*> Finish() {
+    void Finish() {
         for (const auto& [name, widget] : named_)
             LowerLabels(widget);
-        std::vector<QWidget*> ring;
-        AppendRing(&form_, ring);
-        return ring;
     }
 
 private:
@@ -138,47 +124,17 @@ private:
         return button;
     }
 
-    void BuildLegend(QWidget* parent, const Legend& legend) {
-        auto* panel = new TPanel(parent, Utf8(legend.panelName), Rect(legend.panel),
-                                 ToQColor(ViewOfBit(legend.bit)->colour), PanelBevel::Raised);
-        SetTextColor(panel, ToQColor(legend.textColour));
-        new TLabel(panel, Utf8(legend.labelName), {legend.labelX, legend.labelY},
-                   Utf8(legend.heading));
-        auto* box =
-            new TCheckBox(panel, Utf8(legend.boxName), Rect(legend.box), Utf8(legend.caption));
-        BindControl(form_, legend.boxName, box);
-        named_[legend.panelName] = panel;
-        placed_.push_back({panel, parent, legend.tab});
-        placed_.push_back({box, panel, 0});
-    }
-
-    void AppendRing(QWidget* parent, std::vector<QWidget*>& ring) const {
-        std::vector<Placed> children;
-        for (const Placed& p : placed_)
-            if (p.parent == parent && p.tab >= 0)
-                children.push_back(p);
-        std::stable_sort(children.begin(), children.end(),
-                         [](const Placed& a, const Placed& b) { return a.tab < b.tab; });
-        for (const Placed& child : children) {
-            if (qobject_cast<TPanel*>(child.widget) != nullptr)
-                AppendRing(child.widget, ring);
-            else
-                ring.push_back(child.widget);
-        }
-    }
-
     TForm1& form_;
     std::map<std::string, QWidget*> named_;
-    std::vector<Placed> placed_;
 };
 
 } // namespace
 
-std::vector<QWidget*> BuildLayout(TForm1& form) {
+void BuildLayout(TForm1& form) {
     Builder builder(form);
-    for (const ControlRow& row : LayoutRows())
+    for (const ExpandedRow& row : ExpandedLayoutRows())
         builder.Build(row);
-    return builder.Finish();
+    builder.Finish();
 }
 
 } // namespace kvantolab

@@ -2,6 +2,7 @@
 // before its children, with a gapless tab order per parent and a German name for every control
 // that takes the focus.
 #include "layout/accessible_names.h"
+#include "layout/expanded_rows.h"
 #include "layout/layout_rows.h"
 #include "layout/legend_rows.h"
 
@@ -22,28 +23,8 @@ using namespace kvantolab;
 // the row that stands for them.
 std::vector<ControlRow> AllControls() {
     std::vector<ControlRow> controls;
-    for (const ControlRow& row : kLayoutRows) {
-        if (row.kind != ControlKind::LegendPanels) {
-            controls.push_back(row);
-            continue;
-        }
-        for (const Legend& legend : kLegends) {
-            controls.push_back({legend.panelName, row.parent, ControlKind::Panel, legend.panel, "",
-                                ViewOfBit(legend.bit)->colour, legend.tab});
-            controls.push_back({legend.labelName,
-                                legend.panelName,
-                                ControlKind::Label,
-                                {legend.labelX, legend.labelY, 0, 13},
-                                legend.heading});
-            controls.push_back({legend.boxName,
-                                legend.panelName,
-                                ControlKind::CheckBox,
-                                legend.box,
-                                legend.caption,
-                                {},
-                                0});
-        }
-    }
+    for (const ExpandedRow& expanded : ExpandedLayoutRows())
+        controls.push_back(expanded.row);
     return controls;
 }
 

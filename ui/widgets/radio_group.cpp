@@ -1,6 +1,7 @@
 #include "ui/widgets/radio_group.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 
 namespace kvantolab {
 
@@ -28,6 +29,14 @@ TRadioGroup::TRadioGroup(QWidget* parent, const QString& name, const QRect& geom
 
 int TRadioGroup::itemIndex() const {
     return buttons_[1]->isChecked() ? 1 : 0;
+}
+
+void TRadioGroup::selectQuietly(int item) {
+    if (item == itemIndex())
+        return;
+    const QSignalBlocker blocker(buttons_[item]);
+    const QSignalBlocker other(buttons_[1 - item]);
+    buttons_[item]->setChecked(true);
 }
 
 void TRadioGroup::paintEvent(QPaintEvent*) {

@@ -15,6 +15,8 @@ public:
                 const QStringList& items, int selected);
 
     int itemIndex() const;
+    // Selects an item from the program: no handler runs.
+    void selectQuietly(int item);
     QRadioButton* button(int item) const { return buttons_[item]; }
     QRadioButton* selectedButton() const { return buttons_[itemIndex()]; }
 

@@ -2,6 +2,7 @@
 // (the t min / t max panels with their captions, the figure strip under the error staircase),
 // and the tables of kvantolab-export --csv and --tabelle, byte for byte.
 #include "model/recompute.h"
+#include "web/api/kv_api.h"
 #include "web/api/kv_export.h"
 #include "web/api/page_state.h"
 #include "web/api/rgba_pixels.h"

@@ -1,40 +1,28 @@
-// The window's layout for the page: every control of the layout table (layout/layout_rows.h),
-// the legend panels expanded in their place, as JSON that the page builds its elements from.
-#include "web/api/kv_export.h"
+#include "web/api/layout_json.h"
 
 #include "layout/accessible_names.h"
-#include "layout/layout_rows.h"
-#include "layout/legend_rows.h"
+#include "layout/expanded_rows.h"
+#include "layout/focus_rules.h"
 #include "layout/list_items.h"
-#include "plot/views.h"
+#include "model/entry_check.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
+namespace kvantolab::web {
+
 namespace {
 
-using namespace kvantolab;
-
-std::string Quoted(const char* text) {
-    std::string quoted = "\"";
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (*c == '"' || *c == '\\')
-            quoted += '\\';
-        if (*c == '\n')
-            quoted += "\\n";
-        else
-            quoted += *c;
+void WriteColour(JsonWriter& json, const std::optional<Rgb>& colour) {
+    if (!colour) {
+        json.Null();
+        return;
     }
-    return quoted + '"';
-}
-
-std::string Colour(const std::optional<Rgb>& colour) {
-    if (!colour)
-        return "null";
-    char text[16];
-    std::snprintf(text, sizeof text, "\"#%02x%02x%02x\"", colour->r, colour->g, colour->b);
-    return text;
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour->r, colour->g, colour->b);
+    json.Text(text);
 }
 
 const char* KindName(ControlKind kind) {
@@ -56,89 +44,100 @@ const char* KindName(ControlKind kind) {
     case ControlKind::PushButton:
         return "button";
     case ControlKind::LegendPanels:
-        return "legends";
+        break;
     }
     return "";
 }
 
-// The German accessible name of a control of the table, or null where it has none.
-std::string AccessibleNameOf(std::string_view control) {
+// The German accessible name of a control of the table, or none.
+const char* AccessibleNameOf(std::string_view control) {
     for (const AccessibleName& entry : kAccessibleNames)
         if (control == entry.controlName)
-            return Quoted(entry.name);
-    return "null";
+            return entry.name;
+    return nullptr;
 }
 
-// The names of a radio group's buttons, "<group>_item<i>" in the table.
-std::string ItemNames(const char* group) {
-    std::string json = "[";
-    for (int item = 0; item < 2; ++item) {
-        const std::string name = std::string(group) + "_item" + std::to_string(item);
-        json += (item > 0 ? "," : "") + AccessibleNameOf(name);
-    }
-    return json + "]";
+void WriteName(JsonWriter& json, const char* name) {
+    if (name != nullptr)
+        json.Text(name);
+    else
+        json.Null();
 }
 
-std::string Row(const char* name, const char* parent, const char* kind, Box box, const char* text,
-                const std::optional<Rgb>& colour, std::optional<Rgb> textColour, int tab,
-                ListItems items, int selected, const std::string& accessibleName) {
-    std::string json =
-        "{\"name\":" + Quoted(name) + ",\"parent\":" + Quoted(parent) + ",\"kind\":\"" + kind +
-        "\",\"x\":" + std::to_string(box.x) + ",\"y\":" + std::to_string(box.y) +
-        ",\"width\":" + std::to_string(box.width) + ",\"height\":" + std::to_string(box.height) +
-        ",\"text\":" + Quoted(text) + ",\"colour\":" + Colour(colour) +
-        ",\"textColour\":" + Colour(textColour) + ",\"tab\":" + std::to_string(tab) +
-        ",\"selected\":" + std::to_string(selected) + ",\"accessibleName\":" + accessibleName +
-        ",\"itemNames\":" + (std::string_view(kind) == "radio" ? ItemNames(name) : "[]") +
-        ",\"items\":[";
-    bool first = true;
-    for (const char* item : ListItemTexts(items)) {
-        json += (first ? "" : ",") + Quoted(item);
-        first = false;
-    }
-    return json + "]}";
+// The accessible name of a row: a legend box is named in its legend, the other legend rows not.
+const char* RowAccessibleName(const ExpandedRow& expanded) {
+    if (expanded.legend != nullptr)
+        return expanded.viewBit != 0 ? expanded.legend->spokenName : nullptr;
+    return AccessibleNameOf(expanded.row.name);
 }
 
-Rgb ViewColour(std::uint8_t bit) {
-    for (const View& view : kViews)
-        if (view.bit == bit)
-            return view.colour;
-    return kBlack;
+// A field that takes negative numbers is typed on the full keyboard: a decimal keypad may lack
+// the minus sign.
+const char* Keyboard(const ControlRow& row) {
+    return RuleOf(row.entry).lower < 0 ? "text" : "decimal";
 }
 
-std::string LayoutJson() {
-    std::string json = "[";
-    const auto add = [&](const std::string& row) { json += (json.size() > 1 ? ",\n" : "") + row; };
-    for (const ControlRow& row : LayoutRows()) {
-        if (row.kind != ControlKind::LegendPanels) {
-            add(Row(row.name, row.parent, KindName(row.kind), row.box, row.text, row.colour, {},
-                    row.tab, row.items, row.selected, AccessibleNameOf(row.name)));
-            continue;
-        }
-        for (const Legend& legend : kLegends) {
-            add(Row(legend.panelName, row.parent, "panel", legend.panel, "", ViewColour(legend.bit),
-                    {}, legend.tab, ListItems::None, 0, "null"));
-            add(Row(legend.labelName, legend.panelName, "label",
-                    {legend.labelX, legend.labelY, 0, 13}, legend.heading, {}, legend.textColour,
-                    -1, ListItems::None, 0, "null"));
-            add(Row(legend.boxName, legend.panelName, "check", legend.box, legend.caption, {},
-                    legend.textColour, 0, ListItems::None, legend.bit, Quoted(legend.spokenName)));
-        }
-    }
-    return json + "]";
+void WriteRow(JsonWriter& json, const ExpandedRow& expanded) {
+    const ControlRow& row = expanded.row;
+    json.BeginObject();
+    json.Key("name").Text(row.name);
+    json.Key("parent").Text(row.parent);
+    json.Key("kind").Text(KindName(row.kind));
+    json.Key("x").Integer(row.box.x);
+    json.Key("y").Integer(row.box.y);
+    json.Key("width").Integer(row.box.width);
+    json.Key("height").Integer(row.box.height);
+    json.Key("text").Text(row.text);
+    json.Key("colour");
+    WriteColour(json, row.colour);
+    json.Key("textColour");
+    WriteColour(json, expanded.textColour);
+    json.Key("tab").Integer(row.tab);
+    json.Key("selected").Integer(expanded.viewBit != 0 ? expanded.viewBit : row.selected);
+    json.Key("accessibleName");
+    WriteName(json, RowAccessibleName(expanded));
+    // A radio group's buttons are named "<group>_item<i>" in the table.
+    json.Key("itemNames").BeginArray();
+    for (int item = 0; row.kind == ControlKind::RadioGroup && item < 2; ++item)
+        WriteName(json, AccessibleNameOf(std::string(row.name) + "_item" + std::to_string(item)));
+    json.EndArray();
+    json.Key("items").BeginArray();
+    for (const char* item : ListItemTexts(row.items))
+        json.Text(item);
+    json.EndArray();
+    json.Key("keyboard");
+    if (row.kind == ControlKind::EntryField)
+        json.Text(Keyboard(row));
+    else
+        json.Null();
+    json.Key("viewBit").Integer(expanded.viewBit);
+    json.EndObject();
+}
+
+void WriteNames(JsonWriter& json, const std::vector<const char*>& names) {
+    json.BeginArray();
+    for (const char* name : names)
+        json.Text(name);
+    json.EndArray();
 }
 
 } // namespace
 
-// The layout as a JSON array of rows: name, parent, kind, x, y, width, height, text, colour,
-// textColour, tab, selected (a legend box: its view's bit), accessibleName (null for none),
-// itemNames (a radio group's buttons' accessible names), items.
-KV_EXPORT const char* kv_layout_json() {
-    static const std::string json = LayoutJson();
-    return json.c_str();
+void WriteLayoutRows(JsonWriter& json) {
+    json.BeginArray();
+    for (const ExpandedRow& expanded : ExpandedLayoutRows())
+        WriteRow(json, expanded);
+    json.EndArray();
 }
 
-// The accessible name of the diagram.
-KV_EXPORT const char* kv_diagram_accessible_name() {
-    return kDiagramAccessibleName;
+void WriteFocusRules(JsonWriter& json) {
+    json.BeginObject();
+    json.Key("ring");
+    WriteNames(json, TabRingNames());
+    json.Key("pressTakers");
+    WriteNames(json, PressTakerNames());
+    json.Key("enterMovesAsTab").Bool(kEnterMovesAsTab);
+    json.EndObject();
 }
+
+} // namespace kvantolab::web

@@ -9,6 +9,6 @@ namespace kvantolab::web {
 
 // The model with the page's entries and selections, and the options of its diagram.
 const TSignalModel& PageModel();
-const DiagramOptions& PageOptions();
+DiagramOptions PageOptions();
 
 } // namespace kvantolab::web

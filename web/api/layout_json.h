@@ -1,0 +1,19 @@
+#pragma once
+
+// What the page builds its window from, as JSON: the layout rows with the legends expanded
+// (layout/expanded_rows.h) and the focus rules (layout/focus_rules.h).
+
+#include "web/api/json_writer.h"
+
+namespace kvantolab::web {
+
+// The rows: name, parent, kind, x, y, width, height, text, colour, textColour, tab, selected (a
+// legend box: its view's bit), accessibleName (null for none), itemNames (a radio group's
+// buttons' accessible names), items, keyboard (an entry field's keypad, null for other rows),
+// viewBit (a legend box's, 0 for other rows).
+void WriteLayoutRows(JsonWriter& json);
+
+// {"ring": [...], "pressTakers": [...], "enterMovesAsTab": true}
+void WriteFocusRules(JsonWriter& json);
+
+} // namespace kvantolab::web
