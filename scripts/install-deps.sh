@@ -12,6 +12,8 @@ packages=(
     clang-format clang-tidy cppcheck
     # The measurement station: FFTs (long double) and band-limiting resampling.
     libfftw3-dev libsoxr-dev pkg-config
+    # JSON in and out of the browser edition's C interface (header only).
+    nlohmann-json3-dev
     # The Messplatz's sound (Qt Multimedia on PulseAudio or PipeWire); its end-to-end test plays
     # into a PulseAudio null sink and records the sink's monitor.
     qt6-multimedia-dev pulseaudio pulseaudio-utils

@@ -41,7 +41,8 @@ fi
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 needed=(emscripten nodejs fonts-wine build-essential cmake qt6-base-dev libgl-dev
-        qt6-multimedia-dev libfftw3-dev libsoxr-dev libpng-dev pkg-config qt6-qpa-plugins)
+        qt6-multimedia-dev libfftw3-dev libsoxr-dev libpng-dev pkg-config qt6-qpa-plugins
+        nlohmann-json3-dev)
 missing=()
 for p in "${needed[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

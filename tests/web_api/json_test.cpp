@@ -1,6 +1,6 @@
-// The interface's own JSON: texts written so that a real parser reads them back unchanged, and
-// the settings object of kv_apply read member by member.
-#include "web/api/json_writer.h"
+// The interface's JSON: typed texts answered so that a real parser reads them back, and the
+// settings object of kv_apply read member by member.
+#include "tests/web_api/answer_reading.h"
 #include "web/api/settings_reader.h"
 
 #include <QByteArray>
@@ -15,29 +15,30 @@
 
 namespace {
 
-using kvantolab::web::JsonWriter;
+using namespace kvantolab::testing;
 using kvantolab::web::PageSettings;
 using kvantolab::web::ReadSettings;
 
-TEST(JsonWriter, TextsReadBackUnchanged) {
-    for (const std::string& text :
-         {std::string("plain"), std::string("\"quoted\" and \\ back"),
-          std::string("lines\nbroken\rtwice\tand tabbed"), std::string("\x01\x1f controls", 11),
-          std::string("Auflösung 24 Bit, 5 € and \xF0\x9D\x84\x9E"), std::string()}) {
-        JsonWriter json;
-        json.BeginObject().Key("text").Text(text).Key("list").BeginArray();
-        json.Integer(-3).Unsigned(4000000000U).Bool(false).Null().EndArray().EndObject();
-        QJsonParseError error{};
-        const QJsonDocument read =
-            QJsonDocument::fromJson(QByteArray::fromStdString(json.Json()), &error);
-        ASSERT_EQ(error.error, QJsonParseError::NoError) << json.Json();
-        EXPECT_EQ(read.object().value(QStringLiteral("text")).toString().toStdString(), text);
-        const QJsonArray list = read.object().value(QStringLiteral("list")).toArray();
-        ASSERT_EQ(list.size(), 4);
-        EXPECT_EQ(list[0].toInteger(), -3);
-        EXPECT_EQ(list[1].toInteger(), 4000000000);
-        EXPECT_EQ(list[2].toBool(true), false);
-        EXPECT_TRUE(list[3].isNull());
+// A refused text comes back in its field's outcome: whatever a user types, quotes, backslashes,
+// control characters or bytes that are no UTF-8, the answer stays JSON and gives the text back
+// (the bytes that are no UTF-8 as U+FFFD).
+TEST(AnswerJson, TypedTextsComeBackInValidJson) {
+    struct Case {
+        std::string typed;
+        QString shown;
+    };
+    for (const Case& c : {Case{"\"quoted\" and \\ back", QStringLiteral("\"quoted\" and \\ back")},
+                          Case{"lines\nbroken\rtwice\tand tabbed",
+                               QStringLiteral("lines\nbroken\rtwice\tand tabbed")},
+                          Case{std::string("\x01\x1f x", 4), QString::fromUtf8("\x01\x1f x", 4)},
+                          Case{"Aufl\xc3\xb6sung \xe2\x82\xac \xf0\x9d\x84\x9e",
+                               QString::fromUtf8("Aufl\xc3\xb6sung \xe2\x82\xac \xf0\x9d\x84\x9e")},
+                          Case{"1\xff" "2\xc3", QString::fromUtf8("1\xef\xbf\xbd"
+                                                               "2\xef\xbf\xbd")}}) {
+        const QJsonObject answer = Parsed(kv_enter("E_f", c.typed.c_str()));
+        const QJsonObject outcome = Member(Member(answer, "outcomes"), "E_f");
+        EXPECT_NE(outcome.value(Q("verdict")).toInt(), 0) << c.typed;
+        EXPECT_EQ(outcome.value(Q("text")).toString(), c.shown) << c.typed;
     }
 }
 

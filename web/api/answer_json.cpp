@@ -25,39 +25,32 @@ std::string CssColour(Rgb colour) {
     return text;
 }
 
-void WriteOutcome(JsonWriter& json, const FieldOutcome& judged) {
+Json Outcome(const FieldOutcome& judged) {
     const bool accepted = judged.outcome.verdict == EntryVerdict::Accepted;
-    json.Key(judged.field).BeginObject();
-    json.Key("verdict").Integer(static_cast<int>(judged.outcome.verdict));
-    json.Key("text").Text(judged.text);
-    json.Key("message").Text(accepted ? "" : Lines(judged.outcome.message));
-    json.Key("kind").Integer(accepted ? -1 : static_cast<int>(MessageKind::Error));
-    json.Key("title").Text(accepted ? "" : MessageTitle(MessageKind::Error));
-    json.EndObject();
+    return {{"verdict", static_cast<int>(judged.outcome.verdict)},
+            {"text", judged.text},
+            {"message", accepted ? std::string() : Lines(judged.outcome.message)},
+            {"kind", accepted ? -1 : static_cast<int>(MessageKind::Error)},
+            {"title", accepted ? "" : MessageTitle(MessageKind::Error)}};
 }
 
-void WriteControl(JsonWriter& json, const ShownControl& shown) {
-    json.BeginObject().Key("name").Text(shown.name);
+Json Control(const ShownControl& shown) {
+    Json json = {{"name", shown.name}};
     if (shown.text)
-        json.Key("text").Text(*shown.text);
+        json["text"] = *shown.text;
     if (shown.visible)
-        json.Key("visible").Bool(*shown.visible);
+        json["visible"] = *shown.visible;
     if (shown.place) {
-        json.Key("x").Integer(shown.place->x);
-        json.Key("y").Integer(shown.place->y);
+        json["x"] = shown.place->x;
+        json["y"] = shown.place->y;
     }
     if (shown.selected)
-        json.Key("selected").Integer(*shown.selected);
+        json["selected"] = *shown.selected;
     if (shown.checked)
-        json.Key("checked").Bool(*shown.checked);
-    if (shown.colour) {
-        json.Key("colour");
-        if (*shown.colour)
-            json.Text(CssColour(**shown.colour));
-        else
-            json.Null();
-    }
-    json.EndObject();
+        json["checked"] = *shown.checked;
+    if (shown.colour)
+        json["colour"] = *shown.colour ? Json(CssColour(**shown.colour)) : Json(nullptr);
+    return json;
 }
 
 // Whether the redraw's controls set this selection already (the resolution lists after a choice).
@@ -69,52 +62,41 @@ bool SetAlready(const std::vector<ShownControl>& controls, const ShownControl& s
     return false;
 }
 
-void WriteState(JsonWriter& json, const WindowState& state) {
-    json.BeginObject().Key("controls").BeginArray();
+Json State(const WindowState& state) {
+    Json controls = Json::array();
     for (const ShownControl& shown : state.controls)
-        WriteControl(json, shown);
+        controls.push_back(Control(shown));
     // The page's selection controls are set from the module; what the redraw sets already is not
     // repeated.
     for (const ShownControl& selection : state.selections)
         if (!SetAlready(state.controls, selection))
-            WriteControl(json, selection);
-    json.EndArray();
-    json.Key("description").Text(state.description);
-    json.Key("notice");
-    if (const std::optional<ResolutionNotice>& notice = state.notice) {
-        json.BeginObject();
-        json.Key("kind").Integer(static_cast<int>(notice->kind));
-        json.Key("title").Text(notice->title);
-        json.Key("text").Text(Lines(notice->text));
-        json.Key("then").BeginArray();
-        for (const ShownControl& shown : notice->then)
-            WriteControl(json, shown);
-        json.EndArray().EndObject();
-    } else {
-        json.Null();
+            controls.push_back(Control(selection));
+    Json notice = nullptr;
+    if (state.notice) {
+        Json then = Json::array();
+        for (const ShownControl& shown : state.notice->then)
+            then.push_back(Control(shown));
+        notice = {{"kind", static_cast<int>(state.notice->kind)},
+                  {"title", state.notice->title},
+                  {"text", Lines(state.notice->text)},
+                  {"then", then}};
     }
-    json.EndObject();
+    return {{"controls", controls}, {"description", state.description}, {"notice", notice}};
 }
 
 } // namespace
 
-void WriteAnswer(JsonWriter& json, const Answer& answer) {
-    json.BeginObject().Key("outcomes").BeginObject();
+Json AnswerObject(const Answer& answer) {
+    Json outcomes = Json::object();
     for (const FieldOutcome& judged : answer.outcomes)
-        WriteOutcome(json, judged);
-    json.EndObject().Key("state");
-    if (answer.state)
-        WriteState(json, *answer.state);
-    else
-        json.Null();
-    json.Key("pixels").Unsigned(reinterpret_cast<std::uintptr_t>(answer.pixels));
-    json.EndObject();
+        outcomes[judged.field] = Outcome(judged);
+    return {{"outcomes", outcomes},
+            {"state", answer.state ? State(*answer.state) : Json(nullptr)},
+            {"pixels", reinterpret_cast<std::uintptr_t>(answer.pixels)}};
 }
 
 std::string AnswerJson(const Answer& answer) {
-    JsonWriter json;
-    WriteAnswer(json, answer);
-    return json.Json();
+    return JsonText(AnswerObject(answer));
 }
 
 } // namespace kvantolab::web

@@ -3,7 +3,7 @@
 // The answers of the page's C interface as JSON: the outcomes of the typed texts, the window
 // state after the redraw and the address of the diagram's pixels in the module's memory.
 
-#include "web/api/json_writer.h"
+#include "web/api/json.h"
 #include "web/api/page.h"
 
 #include <string>
@@ -11,7 +11,7 @@
 namespace kvantolab::web {
 
 // {"outcomes": {...}, "state": null | {...}, "pixels": 0 | address}; line breaks as "\n".
-void WriteAnswer(JsonWriter& json, const Answer& answer);
+Json AnswerObject(const Answer& answer);
 std::string AnswerJson(const Answer& answer);
 
 } // namespace kvantolab::web

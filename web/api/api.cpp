@@ -21,7 +21,6 @@
 namespace {
 
 using namespace kvantolab;
-using kvantolab::web::JsonWriter;
 
 web::Page& ThePage() {
     static web::Page page;
@@ -40,27 +39,17 @@ std::string_view Argument(const char* text) {
 }
 
 std::string StartJson() {
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("title").Text(kWindowTitle);
-    json.Key("client").BeginObject();
-    json.Key("width").Integer(kClientWidth).Key("height").Integer(kClientHeight);
-    json.EndObject();
-    json.Key("diagram").BeginObject();
-    json.Key("name").Text(kDiagramAccessibleName);
-    json.Key("width").Integer(kDiagramWidth).Key("height").Integer(kDiagramHeight);
-    json.EndObject();
-    json.Key("messageTitles").BeginArray();
-    json.Text(MessageTitle(MessageKind::Error)).Text(MessageTitle(MessageKind::Information));
-    json.EndArray();
-    json.Key("rows");
-    web::WriteLayoutRows(json);
-    json.Key("focus");
-    web::WriteFocusRules(json);
-    json.Key("answer");
-    web::WriteAnswer(json, ThePage().Start());
-    json.EndObject();
-    return json.Json();
+    const web::Json start = {
+        {"title", kWindowTitle},
+        {"client", {{"width", kClientWidth}, {"height", kClientHeight}}},
+        {"diagram",
+         {{"name", kDiagramAccessibleName}, {"width", kDiagramWidth}, {"height", kDiagramHeight}}},
+        {"messageTitles",
+         {MessageTitle(MessageKind::Error), MessageTitle(MessageKind::Information)}},
+        {"rows", web::LayoutRows()},
+        {"focus", web::FocusRules()},
+        {"answer", web::AnswerObject(ThePage().Start())}};
+    return web::JsonText(start);
 }
 
 } // namespace

@@ -15,14 +15,12 @@ namespace kvantolab::web {
 
 namespace {
 
-void WriteColour(JsonWriter& json, const std::optional<Rgb>& colour) {
-    if (!colour) {
-        json.Null();
-        return;
-    }
+Json Colour(const std::optional<Rgb>& colour) {
+    if (!colour)
+        return nullptr;
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", colour->r, colour->g, colour->b);
-    json.Text(text);
+    return text;
 }
 
 const char* KindName(ControlKind kind) {
@@ -57,11 +55,8 @@ const char* AccessibleNameOf(std::string_view control) {
     return nullptr;
 }
 
-void WriteName(JsonWriter& json, const char* name) {
-    if (name != nullptr)
-        json.Text(name);
-    else
-        json.Null();
+Json Name(const char* name) {
+    return name != nullptr ? Json(name) : Json(nullptr);
 }
 
 // The accessible name of a row: a legend box is named in its legend, the other legend rows not.
@@ -77,67 +72,48 @@ const char* Keyboard(const ControlRow& row) {
     return RuleOf(row.entry).lower < 0 ? "text" : "decimal";
 }
 
-void WriteRow(JsonWriter& json, const ExpandedRow& expanded) {
+Json Row(const ExpandedRow& expanded) {
     const ControlRow& row = expanded.row;
-    json.BeginObject();
-    json.Key("name").Text(row.name);
-    json.Key("parent").Text(row.parent);
-    json.Key("kind").Text(KindName(row.kind));
-    json.Key("x").Integer(row.box.x);
-    json.Key("y").Integer(row.box.y);
-    json.Key("width").Integer(row.box.width);
-    json.Key("height").Integer(row.box.height);
-    json.Key("text").Text(row.text);
-    json.Key("colour");
-    WriteColour(json, row.colour);
-    json.Key("textColour");
-    WriteColour(json, expanded.textColour);
-    json.Key("tab").Integer(row.tab);
-    json.Key("selected").Integer(expanded.viewBit != 0 ? expanded.viewBit : row.selected);
-    json.Key("accessibleName");
-    WriteName(json, RowAccessibleName(expanded));
     // A radio group's buttons are named "<group>_item<i>" in the table.
-    json.Key("itemNames").BeginArray();
+    Json itemNames = Json::array();
     for (int item = 0; row.kind == ControlKind::RadioGroup && item < 2; ++item)
-        WriteName(json, AccessibleNameOf(std::string(row.name) + "_item" + std::to_string(item)));
-    json.EndArray();
-    json.Key("items").BeginArray();
+        itemNames.push_back(
+            Name(AccessibleNameOf(std::string(row.name) + "_item" + std::to_string(item))));
+    Json items = Json::array();
     for (const char* item : ListItemTexts(row.items))
-        json.Text(item);
-    json.EndArray();
-    json.Key("keyboard");
-    if (row.kind == ControlKind::EntryField)
-        json.Text(Keyboard(row));
-    else
-        json.Null();
-    json.Key("viewBit").Integer(expanded.viewBit);
-    json.EndObject();
-}
-
-void WriteNames(JsonWriter& json, const std::vector<const char*>& names) {
-    json.BeginArray();
-    for (const char* name : names)
-        json.Text(name);
-    json.EndArray();
+        items.push_back(item);
+    return {{"name", row.name},
+            {"parent", row.parent},
+            {"kind", KindName(row.kind)},
+            {"x", row.box.x},
+            {"y", row.box.y},
+            {"width", row.box.width},
+            {"height", row.box.height},
+            {"text", row.text},
+            {"colour", Colour(row.colour)},
+            {"textColour", Colour(expanded.textColour)},
+            {"tab", row.tab},
+            {"selected", expanded.viewBit != 0 ? expanded.viewBit : row.selected},
+            {"accessibleName", Name(RowAccessibleName(expanded))},
+            {"itemNames", itemNames},
+            {"items", items},
+            {"keyboard", row.kind == ControlKind::EntryField ? Json(Keyboard(row)) : Json(nullptr)},
+            {"viewBit", expanded.viewBit}};
 }
 
 } // namespace
 
-void WriteLayoutRows(JsonWriter& json) {
-    json.BeginArray();
+Json LayoutRows() {
+    Json rows = Json::array();
     for (const ExpandedRow& expanded : ExpandedLayoutRows())
-        WriteRow(json, expanded);
-    json.EndArray();
+        rows.push_back(Row(expanded));
+    return rows;
 }
 
-void WriteFocusRules(JsonWriter& json) {
-    json.BeginObject();
-    json.Key("ring");
-    WriteNames(json, TabRingNames());
-    json.Key("pressTakers");
-    WriteNames(json, PressTakerNames());
-    json.Key("enterMovesAsTab").Bool(kEnterMovesAsTab);
-    json.EndObject();
+Json FocusRules() {
+    return {{"ring", TabRingNames()},
+            {"pressTakers", PressTakerNames()},
+            {"enterMovesAsTab", kEnterMovesAsTab}};
 }
 
 } // namespace kvantolab::web

@@ -3,7 +3,7 @@
 // What the page builds its window from, as JSON: the layout rows with the legends expanded
 // (layout/expanded_rows.h) and the focus rules (layout/focus_rules.h).
 
-#include "web/api/json_writer.h"
+#include "web/api/json.h"
 
 namespace kvantolab::web {
 
@@ -11,9 +11,9 @@ namespace kvantolab::web {
 // legend box: its view's bit), accessibleName (null for none), itemNames (a radio group's
 // buttons' accessible names), items, keyboard (an entry field's keypad, null for other rows),
 // viewBit (a legend box's, 0 for other rows).
-void WriteLayoutRows(JsonWriter& json);
+Json LayoutRows();
 
 // {"ring": [...], "pressTakers": [...], "enterMovesAsTab": true}
-void WriteFocusRules(JsonWriter& json);
+Json FocusRules();
 
 } // namespace kvantolab::web
