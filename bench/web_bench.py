@@ -164,7 +164,7 @@ def first_paint(page, loads):
 def set_up_heaviest(driver):
     """All six views, t max = 10 ms, f = 4 kHz, through the page's controls."""
     for name in driver.execute_script(
-            "return window.kvantolabLegendBoxes.map(legend => legend.name);"):
+            "return kvantolab.layout.filter(row => row.viewBit > 0).map(row => row.name);"):
         box = driver.find_element(By.CSS_SELECTOR, "#" + name + " input")
         if not box.is_selected():
             box.click()
@@ -173,8 +173,8 @@ def set_up_heaviest(driver):
     field.send_keys(Keys.CONTROL, "a")
     field.send_keys(ENTRY_VALUES[0] + Keys.ENTER)
     state = driver.execute_script("""
-        return {views: window.kvantolabLegendBoxes.filter(
-                    legend => document.querySelector('#' + legend.name + ' input').checked).length,
+        return {views: kvantolab.layout.filter(row => row.viewBit > 0 &&
+                    document.querySelector('#' + row.name + ' input').checked).length,
                 tmax: document.getElementById('CB_tmax').selectedIndex,
                 f: document.getElementById('E_f').value,
                 refused: document.getElementById('kv-message').open};""")

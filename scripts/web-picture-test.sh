@@ -7,8 +7,10 @@
 # (tests/web/ring_test.py); a click on a check box's or radio item's caption right after an
 # entry (tests/web/lost_click_test.py); the scale and touch (tests/web/device_test.py); the
 # downloads against kvantolab-export (tests/web/download_test.py); that the page requests nothing
-# but its own files (tests/web/network_test.py); the look of the controls against the desktop
-# window rendered by grab_window (tests/web/look_test.py).
+# but its own files (tests/web/network_test.py); that it adds no global but kvantolab
+# (tests/web/globals_test.py); that settings applied as a whole show what the window's own choice
+# shows (tests/web/apply_test.py); the look of the controls against the desktop window rendered
+# by grab_window (tests/web/look_test.py).
 #   bash scripts/web-picture-test.sh [KVANTOLAB_EXPORT [SETS [SEED]]]
 # Without a kvantolab-export it builds one in build/web-tools.
 set -euo pipefail
@@ -34,5 +36,7 @@ fi
 /usr/bin/python3 tests/web/device_test.py build/web/index.html
 /usr/bin/python3 tests/web/download_test.py "$tool" build/web/index.html
 /usr/bin/python3 tests/web/network_test.py build/web/index.html
+/usr/bin/python3 tests/web/globals_test.py build/web/index.html
+/usr/bin/python3 tests/web/apply_test.py build/web/index.html
 cmake --build build/web-tools --target grab_window -j2 >/dev/null
 /usr/bin/python3 tests/web/look_test.py build/web-tools/tools/grab_window build/web/index.html

@@ -76,7 +76,7 @@ createImageBitmap(new Blob([bytes], {type: 'image/png'}),
 FITS = """
 const stage = document.getElementById('kv-stage').getBoundingClientRect();
 const root = document.documentElement;
-return {shown: kvantolabScale.shown(), left: stage.left, top: stage.top, right: stage.right,
+return {shown: kvantolab.scale(), left: stage.left, top: stage.top, right: stage.right,
         bottom: stage.bottom, viewWidth: root.clientWidth, viewHeight: root.clientHeight,
         scrollWidth: root.scrollWidth, scrollHeight: root.scrollHeight};
 """
@@ -189,7 +189,7 @@ def check_touch(driver, page, failures):
     # While the menu is open it has the keys: Enter in a field with a refused text judges
     # nothing (no message box), and closes the menu.
     keys = driver.execute_script("""
-        kvantolabDownloads.open(100, 100);
+        kvantolab.openMenu(100, 100);
         const field = document.getElementById('E_u0');
         field.focus(); field.value = '12';
         field.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true,

@@ -1,6 +1,7 @@
 """The page adds one name to the browser's window object: in headless Chromium, the window's own
 properties once the page has started (kvantolab.ready) are those of an empty page from disk in
-the same browser, and `kvantolab`. Prints every other name the page adds.
+the same browser, driven by the same kinds of script calls, and `kvantolab`. Prints every other
+name the page adds.
 
     python3 tests/web/globals_test.py PAGE
 """
@@ -25,6 +26,9 @@ def main():
         driver = browser(os.path.join(work, "profile"))
         try:
             driver.get("file://" + blank)
+            # An asynchronous script, as load() runs one to wait for the page: chromedriver
+            # leaves a name of its own behind it (ret_nodes), on any page.
+            driver.execute_async_script("arguments[0]();")
             empty = set(driver.execute_script(OWN_NAMES))
             load(driver, page_file)
             page = set(driver.execute_script(OWN_NAMES))

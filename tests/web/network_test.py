@@ -16,6 +16,7 @@ import time
 import urllib.request
 from urllib.parse import urlsplit
 
+from page_input import click
 from picture_test import browser
 
 WAIT_READY = """
@@ -23,11 +24,16 @@ const done = arguments[0];
 (function wait() { if (window.kvantolab && window.kvantolab.ready) done();
                    else setTimeout(wait, 20); })();"""
 
+# Settings, a redraw; the place where the diagram's menu is opened with a right-click.
 WORK = """
 kvantolab.apply({u0: '-2,5', us: '3', f: '1.5', phi: '-45', umax: '10', resolution: 3,
                  bipolar: false, tmax: 10, selection: 63, levelGrid: true, sampleGrid: true});
 const box = document.getElementById('diagram').getBoundingClientRect();
-kvantolabDownloads.open(box.left + 50, box.top + 50);
+return [box.left + 50, box.top + 50];
+"""
+
+# The download of the exact tables from the open menu.
+DOWNLOAD = """
 [...document.querySelectorAll('#kv-diagram-menu [role=menuitem]')]
     .find(item => item.textContent === 'Werte speichern').click();
 [...document.querySelectorAll('#kv-diagram-menu [role=menuitem]')]
@@ -59,7 +65,9 @@ def visit(url, folder, allowed, failures):
             driver.get_log("performance")
             driver.get(url)
             driver.execute_async_script(WAIT_READY)
-            driver.execute_script(WORK)
+            menu_place = driver.execute_script(WORK)
+            click(driver, *menu_place, "right")
+            driver.execute_script(DOWNLOAD)
             for _ in range(100):
                 if os.path.exists(os.path.join(work, "kvantolab.csv")):
                     break

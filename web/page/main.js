@@ -1,11 +1,53 @@
-// PLACEHOLDER, to be replaced by the page's entry module: it only shows that the build bundles
-// an entry module with the module (kvantolab-module) into kvantolab.js and that the module
-// starts. (A classic script has no top-level await.)
-import createKvantolabModule from "kvantolab-module";
+// The page's entry module: starts the module, builds the window from what kv_start gives, and
+// puts the page's parts together. The page adds one name to the browser's window, `kvantolab`:
+// { ready (true once the window is built and the diagram painted), layout (the layout rows),
+//   apply(settings) (settings as a whole, shown as a user's action shows them), scale() (the
+//   scale shown), openMenu(x, y) (the diagram's menu at a place in the viewport) }.
+import { createActions } from "./page-actions.js";
+import { askForKeyboards } from "./device.js";
+import { createDiagramMenu } from "./diagram-menu.js";
+import { createDownloads } from "./downloads.js";
+import { attachGuard } from "./entry-guard.js";
+import { MessageBox } from "./message-box.js";
+import { openModule } from "./module-adapter.js";
+import { attachNames } from "./names.js";
+import { startScaling } from "./scale.js";
+import { wireSelections } from "./selections.js";
+import { createRenderer } from "./state-renderer.js";
+import { buildWindow } from "./window-builder.js";
+import { wireClosing } from "./window-closing.js";
+
+// The window's push button, which closes it.
+const END_BUTTON = "B_ende";
 
 async function start() {
-    const module = await createKvantolabModule();
-    window.kvantolab = { ready: true, diagramWidth: module._kv_diagram_width() };
+  const kv = await openModule();
+  const started = kv.start();
+  const windowElement = document.getElementById("window");
+  const diagram = document.getElementById("diagram");
+  const controls = buildWindow(windowElement, started);
+  const describe = attachNames(started, controls, windowElement, diagram);
+  const box = new MessageBox(document.getElementById("kv-message"));
+  const render = createRenderer({ controls, diagram, box, describe });
+  const actions = createActions(kv, render);
+  render(started.answer);
+  wireSelections(controls, actions.select);
+  askForKeyboards(controls);
+  const focusFirst = attachGuard({ windowElement, controls, focus: started.focus, box,
+                                   enter: actions.enter, select: actions.select });
+  wireClosing(windowElement, controls.get(END_BUTTON).element, focusFirst);
+  const menu = createDiagramMenu(diagram, createDownloads(kv));
+  const scale = startScaling(windowElement);
+
+  const page = {
+    ready: false,
+    layout: started.rows,
+    apply: actions.apply,
+    scale,
+    openMenu: menu.open,
+  };
+  window.kvantolab = page;
+  page.ready = true;
 }
 
 start();

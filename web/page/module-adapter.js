@@ -1,0 +1,86 @@
+// The page's one crossing into the module (the core compiled to WebAssembly, its C interface in
+// web/api/): the only file that calls it. Each user action is one call, answered by one JSON
+// text: the outcomes of the typed texts, the window state after the redraw and the address of
+// the diagram's pixels, which are handed on as a view into the module's memory, not copied.
+// Whatever comes out of the module is valid until the next call into it.
+import createKvantolabModule from "kvantolab-module";
+
+// The downloaded picture is the one kvantolab-export writes at scale 2.
+const PICTURE_SCALE = 2;
+
+class ModuleAdapter {
+  #module;
+  #diagram = { width: 0, height: 0 };
+
+  constructor(module) {
+    this.#module = module;
+  }
+
+  // Once: the window's title, sizes, message titles, layout rows and focus rules, and the answer
+  // for the start state.
+  start() {
+    const started = this.#call("kv_start", [], []);
+    this.#diagram = started.diagram;
+    return { ...started, answer: this.#answer(started.answer) };
+  }
+
+  // A typed text judged as the window judges it when the focus leaves the field.
+  enter(field, text) {
+    return this.#answer(this.#call("kv_enter", ["string", "string"], [field, String(text)]));
+  }
+
+  // A list's item, a check box's tick (0 or 1), the radio group's item.
+  select(control, value) {
+    return this.#answer(this.#call("kv_select", ["string", "number"], [control, value]));
+  }
+
+  // Settings as a whole: { u0, us, f, phi, umax, resolution, bipolar, tmax, selection,
+  // levelGrid, sampleGrid }, every member optional.
+  apply(settings) {
+    return this.#answer(this.#call("kv_apply", ["string"], [JSON.stringify(settings)]));
+  }
+
+  // The picture of kvantolab-export --png --scale 2 for the page's settings.
+  picture() {
+    const address = this.#module.ccall("kv_picture", "number", [], []);
+    const height = this.#module.ccall("kv_picture_height", "number", [], []);
+    return this.#image(address, this.#diagram.width * PICTURE_SCALE, height);
+  }
+
+  // The bytes of kvantolab-export --csv and --tabelle for the page's settings.
+  csvTables() {
+    return this.#download("kv_csv_tables");
+  }
+  spreadsheetFile() {
+    return this.#download("kv_spreadsheet_file");
+  }
+
+  #call(name, types, values) {
+    return JSON.parse(this.#module.ccall(name, "string", types, values));
+  }
+
+  // An answer with the diagram's pixels as an image (null where nothing was repainted).
+  #answer(answer) {
+    const { width, height } = this.#diagram;
+    return { outcomes: answer.outcomes, state: answer.state,
+             image: answer.pixels ? this.#image(answer.pixels, width, height) : null };
+  }
+
+  // RGBA pixels, row by row, straight from the module's memory (read anew on every call: the
+  // memory may have grown and moved).
+  #image(address, width, height) {
+    const pixels = new Uint8ClampedArray(this.#module.HEAPU8.buffer, address, width * height * 4);
+    return new ImageData(pixels, width, height);
+  }
+
+  #download(name) {
+    const address = this.#module.ccall(name, "number", [], []);
+    const length = this.#module.ccall("kv_download_length", "number", [], []);
+    return new Uint8Array(this.#module.HEAPU8.buffer, address, length);
+  }
+}
+
+// Starts the module; resolves to its adapter.
+export async function openModule() {
+  return new ModuleAdapter(await createKvantolabModule());
+}
