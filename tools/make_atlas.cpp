@@ -272,7 +272,7 @@ int main(int argc, char** argv) {
     if (differing != 0 || differing2x != 0)
         return 1;
     std::ofstream out(argv[1]);
-    out << "// Made by web/atlas/make_atlas from the window font. Do not edit.\n"
+    out << "// Made by tools/make_atlas from the window font. Do not edit.\n"
            "#include \"web/atlas/glyph_atlas.h\"\n\n"
            "namespace kvantolab::web {\n\n";
     WriteAtlas(atlas, "WindowFontAtlas", out);
