@@ -13,7 +13,12 @@ through Selenium), against its budgets:
                 budget 16 ms. The time the handlers take alone is reported beside it.
   size          all files of the folder together; budget 2 MB.
 
-    python3 bench/web_bench.py [FOLDER] [--loads N] [--entries N] [--json FILE]
+With --throttle R Chromium's CPU runs R times slower (Emulation.setCPUThrottlingRate), about a
+low-cost Chromebook or an older classroom laptop at 4: both measurements run throttled, and the
+entry's budgets are those of the slow device (median 16 ms, p95 25 ms at 4 and more); unthrottled
+the entry's median has a budget of 6 ms, the first paint's 1 s at every rate.
+
+    python3 bench/web_bench.py [FOLDER] [--loads N] [--entries N] [--throttle R] [--json FILE]
 
 Exits with status 1 when a median (the size: the total) is over its budget.
 """
@@ -33,7 +38,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 BUDGET_FIRST_PAINT_MS = 1000
-BUDGET_ENTRY_MS = 16
+# The entry's median and p95 by the CPU's throttle: at full speed, and on a slow device.
+BUDGET_ENTRY_MS = {1: (6, None), 4: (16, 25)}
 BUDGET_SIZE_BYTES = 2 * 1024 * 1024
 ENTRY_VALUES = ["4", "3,9"]  # kHz; accepted texts, each one a new picture
 TMAX_ALL = 10  # the item of t max = 10 ms
@@ -134,13 +140,24 @@ def summary(values):
             "max": max(values), "min": min(values), "count": len(values)}
 
 
-def first_paint(page, loads):
+def throttle(driver, rate):
+    if rate != 1:
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+
+
+def entry_budget(rate):
+    """The entry's budgets (median, p95) at a throttle: those of the nearest rate below."""
+    return BUDGET_ENTRY_MS[max(r for r in BUDGET_ENTRY_MS if r <= max(rate, 1))]
+
+
+def first_paint(page, loads, rate):
     ready, frame, after, contentful, version = [], [], [], [], ""
     for _ in range(loads):
         with tempfile.TemporaryDirectory() as work:
             driver = browser(os.path.join(work, "profile"))
             try:
                 version = driver.capabilities.get("browserVersion", "")
+                throttle(driver, rate)
                 driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                        {"source": FIRST_PAINT_HOOK})
                 driver.get("file://" + page)
@@ -183,7 +200,7 @@ def set_up_heaviest(driver):
     return state
 
 
-def entries(page, count):
+def entries(page, count, rate):
     with tempfile.TemporaryDirectory() as work:
         driver = browser(os.path.join(work, "profile"))
         try:
@@ -191,6 +208,7 @@ def entries(page, count):
             driver.get("file://" + page)
             driver.execute_async_script(WAIT_READY)
             state = set_up_heaviest(driver)
+            throttle(driver, rate)
             driver.execute_script(ENTRY_HOOK)
             field = driver.find_element(By.ID, "E_f")
             for index in range(count):
@@ -217,11 +235,13 @@ def folder_size(folder):
     return files, sum(os.path.getsize(os.path.join(folder, name)) for name in files)
 
 
-def line(label, figures, budget):
-    verdict = "ok" if figures["median"] <= budget else "OVER"
+def line(label, figures, budget, p95_budget=None):
+    good = figures["median"] <= budget and (p95_budget is None or figures["p95"] <= p95_budget)
+    verdict = "ok" if good else "OVER"
+    p95_text = f", p95 {p95_budget} ms" if p95_budget is not None else ""
     print(f"  {label:44} median {figures['median']:7.1f} ms  p95 {figures['p95']:7.1f}  "
-          f"max {figures['max']:7.1f}  budget {budget} ms  {verdict}")
-    return verdict == "ok"
+          f"max {figures['max']:7.1f}  budget {budget} ms{p95_text}  {verdict}")
+    return good
 
 
 def plain(label, figures):
@@ -233,36 +253,42 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("folder", nargs="?", default="build/web")
     parser.add_argument("--loads", type=int, default=10)
-    parser.add_argument("--entries", type=int, default=100)
+    parser.add_argument("--entries", type=int, default=100, help="0: the first paint only")
+    parser.add_argument("--throttle", type=float, default=1,
+                        help="Chromium's CPU throttling rate (1: none)")
     parser.add_argument("--json")
     options = parser.parse_args()
+    rate = options.throttle
     folder = os.path.abspath(options.folder)
     page = os.path.join(folder, "index.html")
 
-    version, paint = first_paint(page, options.loads)
-    state, entry = entries(page, options.entries)
+    version, paint = first_paint(page, options.loads, rate)
+    state, entry = entries(page, options.entries, rate) if options.entries > 0 else (None, None)
     files, size = folder_size(folder)
 
     print(f"Chromium {version}, headless; {os.cpu_count()} cores, load average "
-          f"{' '.join(open('/proc/loadavg').read().split()[:3])}")
+          f"{' '.join(open('/proc/loadavg').read().split()[:3])}; CPU throttled {rate:g}x")
     print(f"first paint from disk, {options.loads} fresh browsers (from navigation start):")
     good = line("end of the first frame after the diagram", paint["after_frame"],
                 BUDGET_FIRST_PAINT_MS)
     plain("page ready (controls built, diagram painted)", paint["ready"])
     if paint["first_contentful_paint"]:
         plain("Chromium's first-contentful-paint", paint["first_contentful_paint"])
-    print(f"entry in E_f, Enter, {options.entries} entries alternating {ENTRY_VALUES} "
-          f"(all six views, t max item {state['tmax']}, f = {state['f'].strip()} kHz):")
-    good &= line("keydown to the end of the next frame", entry["to_frame_end"], BUDGET_ENTRY_MS)
-    plain("keydown to the next animation frame", entry["to_frame"])
-    plain("handlers alone (judge, recompute, paint)", entry["handlers"])
+    if entry is not None:
+        print(f"entry in E_f, Enter, {options.entries} entries alternating {ENTRY_VALUES} "
+              f"(all six views, t max item {state['tmax']}, f = {state['f'].strip()} kHz):")
+        good &= line("keydown to the end of the next frame", entry["to_frame_end"],
+                     *entry_budget(rate))
+        plain("keydown to the next animation frame", entry["to_frame"])
+        plain("handlers alone (judge, recompute, paint)", entry["handlers"])
     verdict = "ok" if size <= BUDGET_SIZE_BYTES else "OVER"
     good &= verdict == "ok"
     print(f"size of build/web/ ({', '.join(files)}):")
     print(f"  {'all files':44} {size} bytes ({size / 1048576:.2f} MB)  budget 2 MB  {verdict}")
     if options.json:
         with open(options.json, "w", encoding="utf-8") as out:
-            json.dump({"chromium": version, "first_paint_ms": paint, "entry_ms": entry,
+            json.dump({"chromium": version, "throttle": rate, "first_paint_ms": paint,
+                       "entry_ms": entry,
                        "files": files, "size_bytes": size}, out, indent=1)
     return 0 if good else 1
 

@@ -54,6 +54,12 @@ echo "== the browser edition in headless Chromium (bench/web_bench.py)"
 bash scripts/web.sh --if-needed >/dev/null
 web_failed=0
 /usr/bin/python3 bench/web_bench.py build/web --json "$results/web_bench.json" || web_failed=1
+# A slow device: Chromium's CPU four times slower (a low-cost Chromebook), and the first paint at
+# six times.
+/usr/bin/python3 bench/web_bench.py build/web --throttle 4 \
+    --json "$results/web_bench_throttled.json" || web_failed=1
+/usr/bin/python3 bench/web_bench.py build/web --throttle 6 --entries 0 \
+    --json "$results/web_bench_first_paint_6x.json" || web_failed=1
 
 if ! command -v jq >/dev/null; then
     echo "== budgets: jq is not installed; compare the medians above by hand"
