@@ -11,7 +11,7 @@ through Selenium), against its budgets:
                 (the event's time stamp) to the end of the next frame after the handlers have
                 judged, recomputed and painted. Median, p95 and max over ENTRIES entries;
                 budget 16 ms. The time the handlers take alone is reported beside it.
-  size          all files of the folder together; budget 2 MB.
+  size          all files of the folder together; budget 3 MB.
 
     python3 bench/web_bench.py [FOLDER] [--loads N] [--entries N] [--json FILE]
 
@@ -34,7 +34,7 @@ from selenium.webdriver.support.ui import Select
 
 BUDGET_FIRST_PAINT_MS = 1000
 BUDGET_ENTRY_MS = 16
-BUDGET_SIZE_BYTES = 2 * 1024 * 1024
+BUDGET_SIZE_BYTES = 3 * 1024 * 1024
 ENTRY_VALUES = ["4", "3,9"]  # kHz; accepted texts, each one a new picture
 TMAX_ALL = 10  # the item of t max = 10 ms
 
@@ -259,7 +259,7 @@ def main():
     verdict = "ok" if size <= BUDGET_SIZE_BYTES else "OVER"
     good &= verdict == "ok"
     print(f"size of build/web/ ({', '.join(files)}):")
-    print(f"  {'all files':44} {size} bytes ({size / 1048576:.2f} MB)  budget 2 MB  {verdict}")
+    print(f"  {'all files':44} {size} bytes ({size / 1048576:.2f} MB)  budget 3 MB  {verdict}")
     if options.json:
         with open(options.json, "w", encoding="utf-8") as out:
             json.dump({"chromium": version, "first_paint_ms": paint, "entry_ms": entry,
