@@ -11,11 +11,14 @@ namespace kvantolab::web {
 
 namespace {
 
-// A double that reads back as itself; JSON has no infinity or NaN: null.
+// A double that reads back as itself; JSON has no infinity or NaN: an infinity as a number
+// beyond the doubles (JSON.parse reads 1e999 as Infinity), NaN as null.
 std::string Number(Real value) {
     const double d = ToDouble(value);
-    if (!std::isfinite(d))
+    if (std::isnan(d))
         return "null";
+    if (std::isinf(d))
+        return d < 0 ? "-1e999" : "1e999";
     char text[32];
     std::snprintf(text, sizeof text, "%.17g", d);
     return text;
