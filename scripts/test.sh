@@ -9,9 +9,11 @@ bash scripts/install-deps.sh
 bash scripts/install-js-tools.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+# The sources of build/test's compile commands (the transform in double is WebAssembly's).
 sources() {
     git ls-files 'model/*.cpp' 'measure/*.cpp' 'plot/*.cpp' 'layout/*.cpp' 'tables/*.cpp' 'figures/*.cpp' \
-        'ui/*.cpp' 'export/*.cpp' 'tools/*.cpp' 'web/api/*.cpp' 'web/atlas/*.cpp'
+        'ui/*.cpp' 'export/*.cpp' 'tools/*.cpp' 'web/api/*.cpp' 'web/atlas/*.cpp' |
+        grep -vx 'measure/power_transform_double.cpp'
 }
 
 echo "== formatting"
