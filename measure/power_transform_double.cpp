@@ -35,7 +35,7 @@ struct PowerTransform::Plan {
 PowerTransform::PowerTransform(int length) : plan_(new Plan), length_(length) {
     const std::lock_guard<std::mutex> lock(PlannerMutex());
     plan_->input = fftw_alloc_real(static_cast<std::size_t>(length));
-    plan_->output = fftw_alloc_complex(static_cast<std::size_t>(length / 2 + 1));
+    plan_->output = fftw_alloc_complex(static_cast<std::size_t>(length) / 2 + 1);
     if (plan_->input != nullptr && plan_->output != nullptr)
         plan_->plan = fftw_plan_dft_r2c_1d(length, plan_->input, plan_->output,
                                            FFTW_ESTIMATE | FFTW_DESTROY_INPUT);

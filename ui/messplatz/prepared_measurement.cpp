@@ -13,6 +13,7 @@ SnTableTexts MakeSnTableTexts(const measure::Measurement& measurement) {
         texts.header.push_back(QString::fromStdString(title));
     for (const std::vector<std::string>& row : shown.rows) {
         std::vector<QString> cells;
+        cells.reserve(row.size());
         for (const std::string& cell : row)
             cells.push_back(QString::fromStdString(cell));
         texts.rows.push_back(std::move(cells));
