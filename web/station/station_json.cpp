@@ -28,8 +28,7 @@ std::string Bool(bool value) {
     return value ? "true" : "false";
 }
 
-template <typename T, typename Write>
-std::string Array(const std::vector<T>& items, Write write) {
+template <typename T, typename Write> std::string Array(const std::vector<T>& items, Write write) {
     std::string out = "[";
     for (std::size_t i = 0; i < items.size(); ++i)
         out += (i == 0 ? "" : ",") + write(items[i]);
@@ -73,12 +72,12 @@ std::string JsonText(const std::string& text) {
 std::string MeasurementJson(const measure::Measurement& m) {
     const SnTableShownTexts texts = MakeSnTableShownTexts(m);
     const measure::SeriesFigures& f = m.figures;
-    return "{\"table\":" + Rows(m.table) +                                          //
-           ",\"texts\":{\"header\":" + TextArray(texts.header) +                    //
-           ",\"rows\":" + Array(texts.rows, TextArray) +                            //
-           ",\"offered\":" + Array(texts.offered, Bool) +                           //
+    return "{\"table\":" + Rows(m.table) +                                             //
+           ",\"texts\":{\"header\":" + TextArray(texts.header) +                       //
+           ",\"rows\":" + Array(texts.rows, TextArray) +                               //
+           ",\"offered\":" + Array(texts.offered, Bool) +                              //
            ",\"appliedBoost\":" + JsonText(AppliedBoostText(m.sound.appliedBoostDb)) + //
-           ",\"windowFunction\":" + JsonText(WindowFunctionText(m)) + "}" +         //
+           ",\"windowFunction\":" + JsonText(WindowFunctionText(m)) + "}" +            //
            ",\"figures\":{\"uqEff\":" + Number(f.uqEff) + ",\"snDb\":" + Number(f.snDb) +
            ",\"totalEff\":" + Number(f.totalEff) + ",\"totalSnDb\":" + Number(f.totalSnDb) +
            ",\"ueff\":" + Number(f.ueff) + ",\"overdriven\":" + Bool(f.overdriven) + "}" +

@@ -145,7 +145,7 @@ std::string StationParametersText(const TSignalModel& model,
     text += "bits=" + std::to_string(model.Nbit) + " bipolar=" + (model.Bipolar ? "1" : "0");
     const char* dither = settings.dither == measure::DitherKind::Rectangular  ? "rect"
                          : settings.dither == measure::DitherKind::Triangular ? "tri"
-                                                                               : "none";
+                                                                              : "none";
     text += std::string(" dither=") + dither;
     text += " boost=" + std::to_string(RoundToInt64(settings.errorBoostDb));
     return text;
