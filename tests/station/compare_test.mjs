@@ -18,7 +18,8 @@ import { startWorker } from "./worker_harness.mjs";
 const exportTool = process.env.KVANTOLAB_EXPORT;
 const dumpTool = process.env.KVANTOLAB_STATION_DUMP;
 const workerScript = process.env.KVANTOLAB_STATION_WORKER;
-const count = Number(process.env.KVANTOLAB_STATION_SETS ?? 24);
+// At least one random set per resolution of the list.
+const count = Math.max(Number(process.env.KVANTOLAB_STATION_SETS ?? 24), 12);
 
 const kBits = [2, 3, 4, 5, 6, 7, 8, 10, 12, 16, 20, 24];
 const kDithers = ["none", "rect", "tri"];
