@@ -11,7 +11,7 @@ through Selenium), against its budgets:
                 (the event's time stamp) to the end of the next frame after the handlers have
                 judged, recomputed and painted. Median, p95 and max over ENTRIES entries;
                 budget 16 ms. The time the handlers take alone is reported beside it.
-  size          all files of the folder together; budget 2 MB.
+  size          all files of the folder together; budget 3 MB.
 
 With --throttle R Chromium's CPU runs R times slower (Emulation.setCPUThrottlingRate), about a
 low-cost Chromebook or an older classroom laptop at 4: both measurements run throttled, and the
@@ -40,7 +40,7 @@ from selenium.webdriver.support.ui import Select
 BUDGET_FIRST_PAINT_MS = 1000
 # The entry's median and p95 by the CPU's throttle: at full speed, and on a slow device.
 BUDGET_ENTRY_MS = {1: (6, None), 4: (16, 25)}
-BUDGET_SIZE_BYTES = 2 * 1024 * 1024
+BUDGET_SIZE_BYTES = 3 * 1024 * 1024
 ENTRY_VALUES = ["4", "3,9"]  # kHz; accepted texts, each one a new picture
 TMAX_ALL = 10  # the item of t max = 10 ms
 
@@ -284,7 +284,7 @@ def main():
     verdict = "ok" if size <= BUDGET_SIZE_BYTES else "OVER"
     good &= verdict == "ok"
     print(f"size of build/web/ ({', '.join(files)}):")
-    print(f"  {'all files':44} {size} bytes ({size / 1048576:.2f} MB)  budget 2 MB  {verdict}")
+    print(f"  {'all files':44} {size} bytes ({size / 1048576:.2f} MB)  budget 3 MB  {verdict}")
     if options.json:
         with open(options.json, "w", encoding="utf-8") as out:
             json.dump({"chromium": version, "throttle": rate, "first_paint_ms": paint,

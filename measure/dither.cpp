@@ -12,8 +12,9 @@ std::uint64_t DitherGenerator::NextBits() {
 }
 
 Real DitherGenerator::NextCentred() {
-    constexpr Real kTwoToMinus53 = 1.0L / 9007199254740992.0L;
-    return static_cast<Real>(NextBits() >> 11) * kTwoToMinus53 - 0.5L;
+    constexpr Real kTwoToMinus53 = ExtendedConstant(0x1p-53L, 0x8000000000000000, 0x3FCA);
+    constexpr Real kHalf = ExtendedConstant(0.5L, 0x8000000000000000, 0x3FFE);
+    return static_cast<Real>(NextBits() >> 11) * kTwoToMinus53 - kHalf;
 }
 
 std::vector<Real> UnitDither(DitherKind kind, std::int64_t count) {

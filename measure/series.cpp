@@ -1,7 +1,8 @@
 #include "series.h"
 
+#include "model/real_math.h"
+
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace kvantolab::measure {
@@ -10,7 +11,7 @@ std::vector<Real> UnlimitedSeries(const TSignalModel& model, std::int64_t m) {
     const PhaseTerms terms = MakePhaseTerms(model);
     std::vector<Real> series(static_cast<std::size_t>(m + 1));
     for (std::int64_t i = 0; i <= m; ++i)
-        series[static_cast<std::size_t>(i)] = SignalValue(model, std::sin(SamplePhase(terms, i)));
+        series[static_cast<std::size_t>(i)] = SignalValue(model, Sin(SamplePhase(terms, i)));
     return series;
 }
 

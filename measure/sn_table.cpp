@@ -2,9 +2,9 @@
 
 #include "model/admissible_values.h"
 #include "model/converter.h"
+#include "model/real_math.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kvantolab::measure {
 
@@ -27,7 +27,10 @@ ConverterRange RangeWithBits(const TSignalModel& model, int bits) {
 
 std::vector<SnRow> MakeSnTable(const TSignalModel& model, std::span<const Real> unlimited,
                                std::span<const Real> unitDither) {
-    const Real sqrt12 = std::sqrt(12.0L);
+    const Real sqrt12 = Sqrt(12);
+    // 6.02 and 1.76 as the nearest extended reals (the quotients are rounded once).
+    const Real slope = Real{602} / 100;
+    const Real offset = Real{176} / 100;
     QuantisedSeries scratch;
     std::vector<SnRow> rows;
     rows.reserve(kTableLastBits - kTableFirstBits + 1);
@@ -44,8 +47,8 @@ std::vector<SnRow> MakeSnTable(const TSignalModel& model, std::span<const Real> 
         row.uniformUqEff = range.dU / sqrt12;
         row.snDb = figures.snDb;
         row.totalSnDb = figures.totalSnDb;
-        row.theoryDb = 20 * std::log10(figures.ueff * sqrt12 / range.dU);
-        row.lineDb = 6.02L * bits + 1.76L;
+        row.theoryDb = 20 * Log10(figures.ueff * sqrt12 / range.dU);
+        row.lineDb = slope * bits + offset;
         row.overdriven = figures.overdriven;
         rows.push_back(row);
     }

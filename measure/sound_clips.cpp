@@ -2,9 +2,10 @@
 
 #include "resampler.h"
 
+#include "model/real_math.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace kvantolab::measure {
 
@@ -18,7 +19,7 @@ std::vector<double> WithoutMean(std::span<const Real> series) {
     const Real mean = series.empty() ? 0 : sum / static_cast<Real>(series.size());
     std::vector<double> centred(series.size());
     for (std::size_t i = 0; i < series.size(); ++i)
-        centred[i] = static_cast<double>(series[i] - mean);
+        centred[i] = ToDouble(series[i] - mean);
     return centred;
 }
 
@@ -29,11 +30,23 @@ double Peak(const std::vector<double>& samples) {
     return peak;
 }
 
+// The fade's gains over the first kFadeSamples samples of a clip of length n, as doubles.
+std::vector<double> FadeIn(std::size_t n) {
+    std::vector<double> gains(std::min<std::size_t>(kFadeSamples, n));
+    for (std::size_t j = 0; j < gains.size(); ++j)
+        gains[j] = ToDouble(FadeGain(j, n));
+    return gains;
+}
+
 // Gain, fade and the limits of the float format.
 std::vector<float> Finish(const std::vector<double>& samples, double gain, bool& clipped) {
-    std::vector<float> clip(samples.size());
-    for (std::size_t j = 0; j < samples.size(); ++j) {
-        double value = samples[j] * gain * static_cast<double>(FadeGain(j, samples.size()));
+    const std::size_t n = samples.size();
+    const std::vector<double> fade = FadeIn(n);
+    std::vector<float> clip(n);
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::size_t fromEdge = std::min(j, n - 1 - j);
+        const double fadeGain = fromEdge < fade.size() ? fade[fromEdge] : 1.0;
+        double value = samples[j] * gain * fadeGain;
         if (value > 1 || value < -1) {
             clipped = true;
             value = std::clamp(value, -1.0, 1.0);
@@ -61,29 +74,30 @@ Real FadeGain(std::size_t j, std::size_t n) {
     const std::size_t fromEdge = std::min(j, n - 1 - j);
     if (fromEdge >= kFadeSamples)
         return 1;
-    const Real x = (static_cast<Real>(fromEdge) + 0.5L) / kFadeSamples;
-    return (1 - std::cos(std::numbers::pi_v<Real> * x)) / 2;
+    constexpr Real kHalf = ExtendedConstant(0.5L, 0x8000000000000000, 0x3FFE);
+    const Real x = (static_cast<Real>(fromEdge) + kHalf) / kFadeSamples;
+    return (1 - Cos(kPi * x)) / 2;
 }
 
 SoundClips MakeSoundClips(std::span<const Real> unlimited, std::span<const Real> quantised,
                           std::span<const Real> error, Real fullScale, Real requestedBoostDb) {
     SoundClips clips;
-    const Real peakLevel = std::pow(10.0L, kFullRangePeakDb / 20);
+    const Real peakLevel = Pow10(kFullRangePeakDb / 20);
     clips.gain = peakLevel / fullScale;
-    const auto gain = static_cast<double>(clips.gain);
+    const double gain = ToDouble(clips.gain);
 
     const std::vector<double> signal = ResampleTo48k(WithoutMean(unlimited));
     const std::vector<double> quantisedClip = ResampleTo48k(WithoutMean(quantised));
     const std::vector<double> errorClip = ResampleTo48k(WithoutMean(error));
 
     // The boost stops where the error would peak above -12 dBFS.
-    const Real errorPeak = static_cast<Real>(Peak(errorClip)) * clips.gain;
+    const Real errorPeak = FromDouble(Peak(errorClip)) * clips.gain;
     clips.appliedBoostDb = std::max(Real{0}, requestedBoostDb);
     if (errorPeak > 0) {
-        const Real headroomDb = 20 * std::log10(peakLevel / errorPeak);
+        const Real headroomDb = 20 * Log10(peakLevel / errorPeak);
         clips.appliedBoostDb = std::clamp(headroomDb, Real{0}, clips.appliedBoostDb);
     }
-    const auto boost = static_cast<double>(std::pow(10.0L, clips.appliedBoostDb / 20));
+    const double boost = ToDouble(Pow10(clips.appliedBoostDb / 20));
 
     clips.signal = Finish(signal, gain, clips.clipped);
     clips.quantised = Finish(quantisedClip, gain, clips.clipped);

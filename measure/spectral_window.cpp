@@ -1,6 +1,8 @@
 #include "spectral_window.h"
 
-#include <cmath>
+#include "model/real_math.h"
+
+#include <algorithm>
 #include <cstdio>
 
 namespace kvantolab::measure {
@@ -46,13 +48,13 @@ SpectralWindow RectangularWindow(int length) {
 SpectralWindow KaiserWindow(int length, Real beta) {
     SpectralWindow window;
     char name[64];
-    std::snprintf(name, sizeof name, "Kaiser-Fenster (\xCE\xB2 = %g)", static_cast<double>(beta));
+    std::snprintf(name, sizeof name, "Kaiser-Fenster (\xCE\xB2 = %g)", ToDouble(beta));
     window.name = name;
     window.weights.resize(static_cast<std::size_t>(length));
     const Real scale = 1 / BesselI0(beta);
     for (int n = 0; n < length; ++n) {
         const Real r = 2 * static_cast<Real>(n) / static_cast<Real>(length) - 1;
-        const Real root = std::sqrt(std::fmax(Real{0}, 1 - r * r));
+        const Real root = Sqrt(std::max(Real{0}, 1 - r * r));
         window.weights[static_cast<std::size_t>(n)] = BesselI0(beta * root) * scale;
     }
     SumWeights(window);
@@ -60,7 +62,9 @@ SpectralWindow KaiserWindow(int length, Real beta) {
 }
 
 bool HoldsWholePeriods(Real frequency) {
-    return std::fabs(frequency - std::nearbyint(frequency)) <= 1e-6L;
+    // The admissible frequencies lie far below 2^63 Hz; 10^-6 as the nearest extended real.
+    const Real nearest = static_cast<Real>(RoundToInt64(frequency));
+    return Fabs(frequency - nearest) <= Real{1} / 1000000;
 }
 
 } // namespace kvantolab::measure

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/sample_rule.h"
+#include "power_transform.h"
 #include "spectral_window.h"
 
 #include <span>
@@ -19,8 +20,8 @@ Real FullScaleAmplitude(const ConverterRange& range);
 // band: 10 lg(2 P / (5000 A_FS^2)) dB.
 Real FloorLineDb(Real dU, Real fullScale);
 
-// Magnitude spectra by FFTW's long double transform, planned once per analyser and reused. An
-// analyser is used by one thread at a time; several may exist.
+// Magnitude spectra by FFTW's transform (power_transform.h), planned once per analyser and
+// reused. An analyser is used by one thread at a time; several may exist.
 //
 // The level of bin k is 10 lg(p_k / A_FS^2) with p_k = c |X_k|^2 / (L sum w^2), c = 4 inside
 // the band and 1 at 0 Hz and 5000 Hz, X the transform of the windowed samples, L = 10000:
@@ -34,9 +35,6 @@ Real FloorLineDb(Real dU, Real fullScale);
 class SpectrumAnalyser {
 public:
     SpectrumAnalyser();
-    ~SpectrumAnalyser();
-    SpectrumAnalyser(const SpectrumAnalyser&) = delete;
-    SpectrumAnalyser& operator=(const SpectrumAnalyser&) = delete;
 
     // The rectangular window for a signal frequency that holds whole periods, else the Kaiser
     // window.
@@ -48,8 +46,9 @@ public:
                 std::vector<Real>& levels);
 
 private:
-    struct Plan;
-    Plan* plan_;
+    PowerTransform transform_;
+    std::vector<Real> windowed_;
+    std::vector<Real> powers_;
     SpectralWindow rectangular_;
     SpectralWindow kaiser_;
 };

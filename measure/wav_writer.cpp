@@ -1,6 +1,5 @@
 #include "wav_writer.h"
 
-#include <bit>
 #include <cstring>
 #include <fstream>
 
@@ -48,8 +47,11 @@ std::vector<std::uint8_t> EncodeWavFloat(std::span<const float> samples, std::ui
     Put32(out, count);
     PutText(out, "data");
     Put32(out, dataBytes);
-    for (const float sample : samples)
-        Put32(out, std::bit_cast<std::uint32_t>(sample));
+    for (const float sample : samples) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &sample, sizeof bits);
+        Put32(out, bits);
+    }
     return out;
 }
 

@@ -21,8 +21,13 @@ namespace kvantolab {
 
 #if KVANTOLAB_REAL_IS_SOFT
 
-// Sin, Sqrt, Log, Log10, Fabs, IsNan, IsInf, SignBit, RoundToInt64 and ParseDecimal are
-// SoftExtended's.
+// Sin, Cos, Sqrt, Log, Log10, Pow10, Fabs, IsNan, IsInf, SignBit, RoundToInt64, ParseDecimal
+// and ToDouble are SoftExtended's.
+
+// The real of a double's value (exact).
+inline Real FromDouble(double d) {
+    return SoftExtended::FromDouble(d);
+}
 
 // snprintf(text, size, "%.17Le", x).
 inline void WriteScientific17(Real x, char* text, std::size_t size) {
@@ -44,6 +49,9 @@ inline char* WriteIntegerDigits(Real x, char* first, char* last) {
 inline Real Sin(Real x) {
     return std::sin(x);
 }
+inline Real Cos(Real x) {
+    return std::cos(x);
+}
 inline Real Sqrt(Real x) {
     return std::sqrt(x);
 }
@@ -52,6 +60,17 @@ inline Real Log(Real x) {
 }
 inline Real Log10(Real x) {
     return std::log10(x);
+}
+// 10^x.
+inline Real Pow10(Real x) {
+    return std::pow(10.0L, x);
+}
+// The double nearest to x (ties to even), and the real of a double's value (exact).
+inline double ToDouble(Real x) {
+    return static_cast<double>(x);
+}
+inline Real FromDouble(double d) {
+    return d;
 }
 inline Real Fabs(Real x) {
     return std::fabs(x);

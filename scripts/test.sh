@@ -9,9 +9,11 @@ bash scripts/install-deps.sh
 bash scripts/install-js-tools.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+# The sources of build/test's compile commands (the transform in double is WebAssembly's).
 sources() {
     git ls-files 'model/*.cpp' 'measure/*.cpp' 'plot/*.cpp' 'layout/*.cpp' 'tables/*.cpp' 'figures/*.cpp' \
-        'ui/*.cpp' 'export/*.cpp' 'tools/*.cpp' 'web/api/*.cpp' 'web/atlas/*.cpp'
+        'ui/*.cpp' 'export/*.cpp' 'tools/*.cpp' 'web/api/*.cpp' 'web/atlas/*.cpp' |
+        grep -vx 'measure/power_transform_double.cpp'
 }
 
 echo "== formatting"
@@ -37,6 +39,9 @@ ctest --test-dir build/test --output-on-failure -j"$jobs"
 echo "== the numbers of the WebAssembly build against the desktop's"
 bash scripts/web-diff.sh
 
+echo "== the page's measuring station (WebAssembly, in its worker) against kvantolab-export's"
+bash scripts/station-test.sh
+
 echo "== the browser edition's diagram in Chromium against kvantolab-export's"
 bash scripts/web-picture-test.sh build/test/export/kvantolab-export
 
@@ -50,7 +55,7 @@ cppcheck --enable=warning,performance,portability --std=c++20 --language=c++ --i
     --quiet --error-exitcode=1 -I . --suppress=missingIncludeSystem \
     model measure plot layout tables figures ui export tools web/api web/atlas
 # The page's modules: ESLint's recommended rules for ES modules in a browser (eslint.config.js).
-npx --no eslint web/page
+npx --no eslint web/page web/station tests/station
 
 echo "== desktop integration and package"
 bash scripts/check-package.sh

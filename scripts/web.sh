@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the browser edition into build/web/: index.html with the window font embedded, the
-# font's licence, and kvantolab.js (the page's modules bundled with the core compiled to
-# WebAssembly, the glyph atlas inside), a folder of static files that works from disk and from
-# any web server. CMake builds it, and only what a changed source needs: the desktop
+# licences of the font and of the measuring station's libraries, and kvantolab.js (the page's
+# modules bundled with the core compiled to WebAssembly, the glyph atlas inside, and the
+# station's Web Worker with its own module), a folder of static files that works from disk and
+# from any web server. CMake builds it, and only what a changed source needs: the desktop
 # configuration build/web-tools makes the glyph atlas from the window font (its target
 # window_font_atlas_source), the web configuration build/web-wasm (emscripten) the module and
-# the page (its target kvantolab_page, web/edition/). Installs what it needs from Debian
-# (emscripten; Qt and the window font for the atlas tool) and the page's JavaScript tools from
-# npm (scripts/install-js-tools.sh).
+# the page (its target kvantolab_page, web/edition/), and scripts/web-libs.sh the station's
+# libraries FFTW and libsoxr from Debian's sources into build/web-libs/. Installs what it needs
+# from Debian (emscripten; Qt and the window font for the atlas tool) and the page's JavaScript
+# tools from npm (scripts/install-js-tools.sh).
 #   bash scripts/web.sh                      build
 #   bash scripts/web.sh --if-needed          the same (kept for old callers: CMake builds only
 #                                            what a changed source needs)
@@ -42,7 +44,7 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 needed=(emscripten nodejs fonts-wine build-essential cmake qt6-base-dev libgl-dev
         qt6-multimedia-dev libfftw3-dev libsoxr-dev libpng-dev pkg-config qt6-qpa-plugins
-        nlohmann-json3-dev)
+        nlohmann-json3-dev dpkg-dev patch)
 missing=()
 for p in "${needed[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -69,10 +71,13 @@ echo "the glyph atlas ($tools)"
 quiet cmake -S . -B "$tools" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 quiet cmake --build "$tools" --target window_font_atlas_source -j"$jobs"
 
+bash scripts/web-libs.sh
+
 echo "the page ($web)"
 quiet emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release -DKVANTOLAB_WERROR=ON \
     -DKVANTOLAB_GLYPH_ATLAS="$root/$tools/tools/window_font_atlas.cpp" \
-    -DKVANTOLAB_PAGE_DIR="$root/$out"
+    -DKVANTOLAB_PAGE_DIR="$root/$out" -DKVANTOLAB_WITH_MEASURE=ON \
+    -DKVANTOLAB_WEB_LIBS="$root/build/web-libs/prefix"
 quiet cmake --build "$web" --target kvantolab_page -j"$jobs"
 
 size=$(du -cb "$out"/* | tail -1 | cut -f1)

@@ -95,4 +95,11 @@ const std::array<std::uint64_t, kFractionWords> kInverseLogTen = {
     0x1D1F96A27BC7529E,
 };
 
+const std::array<std::uint64_t, kFractionWords> kBinaryLogTen = {
+    0x5269E12F346E2BF9,
+    0x24AFDBFD36BF6D33,
+    0x65B157F8DECEB53A,
+    0x46DAB2020B9E1674,
+};
+
 } // namespace kvantolab::extended

@@ -16,5 +16,7 @@ extern const std::array<std::uint64_t, kFractionWords> kHalfPiFraction;
 // ln 2 and 1/ln 10 (both below 1).
 extern const std::array<std::uint64_t, kFractionWords> kLogTwo;
 extern const std::array<std::uint64_t, kFractionWords> kInverseLogTen;
+// The fraction of log2 10, whose integer part is 3.
+extern const std::array<std::uint64_t, kFractionWords> kBinaryLogTen;
 
 } // namespace kvantolab::extended

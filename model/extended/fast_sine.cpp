@@ -116,10 +116,12 @@ int LeadingZeros(const Fraction256& f) {
 
 } // namespace
 
-std::optional<SoftExtended> FastSine(bool negative, std::uint64_t significand, int exponent) {
+std::optional<SoftExtended> FastSine(bool negative, std::uint64_t significand, int exponent,
+                                     unsigned quarterTurns) {
     std::array<std::uint64_t, 4> turns{}; // least significant word first
     TurnsFraction(significand, exponent, 5, turns);
-    unsigned quadrant = static_cast<unsigned>(turns[3] >> 62);
+    // Whole quarter turns added to the argument move it on by quadrants, exactly.
+    unsigned quadrant = (static_cast<unsigned>(turns[3] >> 62) + quarterTurns) % 4;
     // v = frac(4T), most significant word first.
     Fraction256 w{turns[3] << 2 | turns[2] >> 62, turns[2] << 2 | turns[1] >> 62,
                   turns[1] << 2 | turns[0] >> 62, turns[0] << 2};

@@ -78,13 +78,17 @@ SoftExtended SmallSine(bool negative, std::uint64_t significand, int exponent) {
 namespace extended {
 
 SoftExtended SineIn256Bits(const Unpacked& u) {
-    if (u.exponent < -1 - 63)
+    return SineIn256Bits(u, 0);
+}
+
+SoftExtended SineIn256Bits(const Unpacked& u, unsigned quarterTurns) {
+    if (u.exponent < -1 - 63 && quarterTurns % 2 == 0)
         return SmallSine(u.negative, u.significand, u.exponent);
 
     // x = (k + v) quarter turns with 0 <= v < 1; phi = v or v - 1 quarter turns, |phi| <= 1/8.
     const Fixed turns = Turns(u.significand, u.exponent);
     const std::uint64_t top = turns.words[kFractionWords - 1];
-    unsigned quadrant = static_cast<unsigned>(top >> 62);
+    unsigned quadrant = (static_cast<unsigned>(top >> 62) + quarterTurns) % 4;
     Fixed v = turns * 4;
     v.words[kFractionWords] = 0;
     bool phiNegative = false;
@@ -119,6 +123,26 @@ SoftExtended Sin(const SoftExtended& x) {
         return *fast;
     ++count.fallbacks;
     return extended::SineIn256Bits(u);
+}
+
+SoftExtended Cos(const SoftExtended& x) {
+    extended::Unpacked u = extended::Unpack(x);
+    if (u.kind == Kind::NaN)
+        return u.nan;
+    if (u.kind == Kind::Infinity)
+        return extended::kIndefinite;
+    // Below 2^-33, 1 - x^2/2 lies above 1 - 2^-67, within a quarter unit of the last place below
+    // 1: cos x rounds to 1.
+    if (u.kind == Kind::Zero || u.exponent < -33 - 63)
+        return SoftExtended(1);
+    // cos x = cos |x| = sin(|x| + pi/2): one quarter turn more.
+    u.negative = false;
+    extended::FastPathCount& count = extended::ThreadFastPathCounts().sine;
+    ++count.evaluations;
+    if (const auto fast = extended::FastSine(false, u.significand, u.exponent, 1))
+        return *fast;
+    ++count.fallbacks;
+    return extended::SineIn256Bits(u, 1);
 }
 
 } // namespace kvantolab

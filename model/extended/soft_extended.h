@@ -62,6 +62,9 @@ public:
         return value;
     }
     static SoftExtended FromBytes(const std::array<std::uint8_t, 10>& bytes);
+    // The extended real of the double's value (exact, as an x87 load; a signalling NaN comes in
+    // quieted).
+    static SoftExtended FromDouble(double d);
     std::array<std::uint8_t, 10> Bytes() const;
 
     constexpr std::uint64_t Significand() const {
@@ -143,6 +146,19 @@ SoftExtended Sqrt(const SoftExtended& x);
 SoftExtended Sin(const SoftExtended& x);
 SoftExtended Log(const SoftExtended& x);
 SoftExtended Log10(const SoftExtended& x);
+// The cosine by the same evaluations, one quarter turn on: correctly rounded as the sine.
+SoftExtended Cos(const SoftExtended& x);
+
+// 10^x, evaluated as 2^(x log2 10) with some 240 bits and rounded once: correctly rounded unless
+// the exact value lies within some 2^-170 units of the last place of a rounding boundary; the
+// powers of ten that are extended reals (10^0 ... 10^27) come out exact. Overflow gives infinity,
+// a result below half the smallest subnormal zero.
+SoftExtended Pow10(const SoftExtended& x);
+
+// The double nearest to x, ties to even, as an x87 store to double rounds it: a result in the
+// subnormal range rounded once there, overflow to infinity, a NaN quieted with the top 51 bits of
+// its payload.
+double ToDouble(const SoftExtended& x);
 
 // The text that glibc's printf("%.17Le") writes for an x87 long double: 18 significant digits,
 // exactly rounded, ties to even ("1.23456789012345678e+03", "-0.00000000000000000e+00", "inf",

@@ -1,5 +1,6 @@
 #include "ui/messplatz/listen_tab.h"
 
+#include "tables/measure/shown_texts.h"
 #include "ui/messplatz/named_button.h"
 
 #include <QButtonGroup>
@@ -101,9 +102,8 @@ bool TListenTab::Looping() const {
 }
 
 void TListenTab::ShowAppliedBoost(Real appliedDb, bool ready) {
-    const QString text = ready
-                             ? QStringLiteral("angewandt: +%1 dB").arg(double(appliedDb), 0, 'f', 1)
-                             : QStringLiteral("angewandt: …");
+    const QString text = ready ? QString::fromStdString(AppliedBoostText(appliedDb))
+                               : QStringLiteral("angewandt: …");
     applied_->setText(text);
     applied_->setAccessibleName(QStringLiteral("Verstärkung des Fehlers ") + text);
 }

@@ -1,5 +1,6 @@
 #include "ui/messplatz/spectrum_tab.h"
 
+#include "tables/measure/shown_texts.h"
 #include "ui/messplatz/measure_plot_view.h"
 #include "ui/messplatz/named_button.h"
 
@@ -68,8 +69,7 @@ measure::DitherKind TSpectrumTab::Dither() const {
 
 void TSpectrumTab::ShowPrepared(const PreparedMeasurement& prepared) {
     plot_->ShowPicture(prepared.measurement, prepared.spectrumPlot);
-    const QString text = QStringLiteral("Fensterfunktion: ") +
-                         QString::fromStdString(prepared.measurement->windowName);
+    const QString text = QString::fromStdString(WindowFunctionText(*prepared.measurement));
     windowName_->setText(text);
     windowName_->setAccessibleName(text);
 }

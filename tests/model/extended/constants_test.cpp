@@ -61,6 +61,10 @@ TEST(SoftExtendedConstants, EqualTheDigitsThatMpfrComputes) {
     mpfr_ui_div(value, 1, value, MPFR_RNDN);
     EXPECT_EQ(AsVector(extended::kInverseLogTen), FractionWords(value, extended::kFractionWords));
 
+    mpfr_set_ui(value, 10, MPFR_RNDN);
+    mpfr_log2(value, value, MPFR_RNDN);
+    EXPECT_EQ(AsVector(extended::kBinaryLogTen), FractionWords(value, extended::kFractionWords));
+
     mpfr_clear(pi);
     mpfr_clear(value);
 }

@@ -19,6 +19,8 @@ struct Function {
 const Function kSine{"sin", Sin, mpfr_sin, sinl};
 const Function kLog{"log", Log, mpfr_log, logl};
 const Function kLog10{"log10", Log10, mpfr_log10, log10l};
+const Function kCosine{"cos", Cos, mpfr_cos, cosl};
+const Function kPow10{"exp10", Pow10, mpfr_exp10, exp10l};
 
 // Runs f over the operands, expects the correctly rounded value for each, and prints how many
 // of glibc's results differ from it.
@@ -42,6 +44,70 @@ void ExpectCorrectlyRounded(const Function& f, const char* range, int count, Nex
     std::printf("%s over %s: %d of %d glibc results (%.2f %%) differ from the correctly rounded "
                 "value\n",
                 f.name, range, glibcDiffers, count, 100.0 * glibcDiffers / count);
+}
+
+TEST(SoftExtendedElementary, CosineIsCorrectlyRounded) {
+    std::mt19937_64 engine(6);
+    std::uniform_real_distribution<long double> fade(0.0L, 3.2L);
+    ExpectCorrectlyRounded(kCosine, "[0, 3.2]", 100'000, [&] { return fade(engine); });
+    std::uniform_real_distribution<long double> wide(-100.0L, 60000.0L);
+    ExpectCorrectlyRounded(kCosine, "[-100, 60000]", 100'000, [&] { return wide(engine); });
+    RandomOperands random(7);
+    ExpectCorrectlyRounded(kCosine, "all exponents", 100'000, [&] {
+        SoftExtended x = random.Any();
+        while (IsNan(x) || IsInf(x))
+            x = random.Any();
+        return Native(x);
+    });
+}
+
+// Where the cosine is tiny (next to odd multiples of pi/2) or next to 1 (next to multiples of pi).
+TEST(SoftExtendedElementary, CosineIsCorrectlyRoundedNearMultiplesOfHalfPi) {
+    mpfr_t multiple;
+    mpfr_init2(multiple, 256);
+    long k = 0;
+    ExpectCorrectlyRounded(kCosine, "k pi/2, k < 40000, and neighbours", 120'000, [&] {
+        const long n = k / 3;
+        const int neighbour = static_cast<int>(k % 3) - 1;
+        ++k;
+        mpfr_const_pi(multiple, MPFR_RNDN);
+        mpfr_mul_si(multiple, multiple, n, MPFR_RNDN);
+        mpfr_div_2ui(multiple, multiple, 1, MPFR_RNDN);
+        long double x = mpfr_get_ld(multiple, MPFR_RNDN);
+        if (neighbour != 0)
+            x = std::nextafter(x, neighbour * 1e10L);
+        return x;
+    });
+    mpfr_clear(multiple);
+}
+
+TEST(SoftExtendedElementary, PowersOfTenAreCorrectlyRounded) {
+    std::mt19937_64 engine(8);
+    std::uniform_real_distribution<long double> gains(-3.0L, 3.0L);
+    ExpectCorrectlyRounded(kPow10, "[-3, 3]", 100'000, [&] { return gains(engine); });
+    // Down to the smallest normal result: MPFR's reference (rounded to 64 bits, then to the
+    // subnormal's precision) would round twice below it.
+    std::uniform_real_distribution<long double> whole(-4931.0L, 4940.0L);
+    ExpectCorrectlyRounded(kPow10, "[-4931, 4940]", 100'000, [&] { return whole(engine); });
+    RandomOperands random(9);
+    ExpectCorrectlyRounded(kPow10, "all exponents below 2^13", 100'000, [&] {
+        SoftExtended x = random.Any();
+        while (IsNan(x) || IsInf(x) || Fabs(x) > SoftExtended(4900))
+            x = random.Any();
+        return Native(x);
+    });
+}
+
+// 10^k for whole k: exact up to 10^27, the nearest extended real beyond and below 1 (down to the
+// smallest normal result).
+TEST(SoftExtendedElementary, WholePowersOfTen) {
+    long double power = 1;
+    for (int k = 0; k <= 27; ++k, power *= 10)
+        EXPECT_TRUE(SameBits(Pow10(SoftExtended(k)), Soft(power))) << k;
+    for (int k = -4931; k <= 4932; ++k) {
+        const SoftExtended expected = Soft(Correctly(mpfr_exp10, static_cast<long double>(k)));
+        EXPECT_TRUE(SameBits(Pow10(SoftExtended(k)), expected)) << k;
+    }
 }
 
 TEST(SoftExtendedElementary, SineIsCorrectlyRoundedOverThePhaseRange) {
@@ -130,7 +196,7 @@ TEST(SoftExtendedElementary, SpecialArgumentsGiveWhatGlibcGives) {
                                    std::numeric_limits<long double>::max(),
                                    2.0L,
                                    0.5L};
-    for (const Function& f : {kSine, kLog, kLog10})
+    for (const Function& f : {kSine, kLog, kLog10, kCosine, kPow10})
         for (const long double x : kValues)
             EXPECT_TRUE(SameBits(f.soft(Soft(x)), Soft(f.glibc(x))))
                 << f.name << '(' << Hex(Soft(x)) << "): " << Hex(f.soft(Soft(x)));

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <optional>
 
-// The two evaluations behind Sin, Log and Log10 each against MPFR: the fast one, wherever it
+// The two evaluations behind Sin, Cos, Log and Log10 each against MPFR: the fast one, wherever it
 // decides the rounding, and the 256-bit one, which decides where the fast one gives way.
 namespace kvantolab::testing {
 namespace {
@@ -26,6 +26,16 @@ const Function kSine{"sin", mpfr_sin,
                          return extended::FastSine(u.negative, u.significand, u.exponent);
                      },
                      extended::SineIn256Bits};
+// The cosine: the sine of |x| one quarter turn on.
+const Function kCosine{"cos", mpfr_cos,
+                       [](const extended::Unpacked& u) {
+                           return extended::FastSine(false, u.significand, u.exponent, 1);
+                       },
+                       [](const extended::Unpacked& u) {
+                           extended::Unpacked magnitude = u;
+                           magnitude.negative = false;
+                           return extended::SineIn256Bits(magnitude, 1);
+                       }};
 const Function kLog{
     "log", mpfr_log, [](const extended::Unpacked& u) { return extended::FastLogarithm(u, false); },
     [](const extended::Unpacked& u) { return extended::LogarithmIn256Bits(u, false); }};
@@ -84,6 +94,17 @@ SoftExtended Uniform(std::mt19937_64& engine, long double low, long double high)
 TEST(SoftExtendedEvaluations, BothAreCorrectlyRoundedOverTheWholeRange) {
     RandomOperands random(11);
     EXPECT_EQ(ExpectBothCorrectlyRounded(kSine, 50'000, [&] { return SineArgument(random); }), 0);
+    // The cosines of small arguments with few significant bits lie next to the rounding
+    // boundaries 1 - (2k + 1) 2^-65 (cos 2^-32 = 1 - 2^-65 + 2^-130/24), where the fast evaluation
+    // rightly gives way: those are left to CosineOfSmallArguments.
+    EXPECT_EQ(ExpectBothCorrectlyRounded(kCosine, 50'000,
+                                         [&] {
+                                             SoftExtended x = SineArgument(random);
+                                             while (Fabs(x) < SoftExtended(0x1p-16L))
+                                                 x = SineArgument(random);
+                                             return x;
+                                         }),
+              0);
     for (const Function& f : {kLog, kLog10})
         EXPECT_EQ(ExpectBothCorrectlyRounded(f, 50'000, [&] { return LogarithmArgument(random); }),
                   0)
@@ -94,10 +115,29 @@ TEST(SoftExtendedEvaluations, BothAreCorrectlyRoundedOverTheModelsArguments) {
     std::mt19937_64 engine(12);
     EXPECT_EQ(ExpectBothCorrectlyRounded(kSine, 50'000, [&] { return Uniform(engine, -30, 260); }),
               0);
+    // The fade's cosines, over [0, pi].
+    EXPECT_EQ(ExpectBothCorrectlyRounded(kCosine, 50'000,
+                                         [&] { return Uniform(engine, 0x1p-33L, 3.2L); }),
+              0);
     for (const Function& f : {kLog, kLog10})
         EXPECT_EQ(ExpectBothCorrectlyRounded(f, 50'000, [&] { return Uniform(engine, 1, 1e6L); }),
                   0)
             << f.name;
+}
+
+// Small arguments of the cosine: next to 2^-k with few significant bits the exact value lies
+// next to a rounding boundary, and the 256-bit evaluation decides.
+TEST(SoftExtendedEvaluations, CosineOfSmallArguments) {
+    std::mt19937_64 engine(14);
+    const int fallbacks = ExpectBothCorrectlyRounded(kCosine, 20'000, [&] {
+        const int shift = 17 + static_cast<int>(engine() % 17);
+        std::uint64_t m = engine() | SoftExtended::kIntegerBit;
+        if (engine() % 2 == 0)
+            m &= ~std::uint64_t{0} << (60 + engine() % 4);
+        const auto sign = static_cast<std::uint16_t>((engine() & 1) << 15);
+        return SoftExtended::FromBits(m, static_cast<std::uint16_t>(sign | (16383 - shift)));
+    });
+    EXPECT_GT(fallbacks, 0);
 }
 
 // Next to 1 the logarithms are tiny: the fast evaluation keeps their relative precision. (Among
@@ -116,24 +156,27 @@ TEST(SoftExtendedEvaluations, LogarithmsNextToOne) {
 
 // Next to the multiples of pi/2 the reduced argument is tiny, and the fast evaluation keeps its
 // relative precision down to 2^-126 quarter turns.
-TEST(SoftExtendedEvaluations, SineNextToMultiplesOfHalfPi) {
+TEST(SoftExtendedEvaluations, SineAndCosineNextToMultiplesOfHalfPi) {
     mpfr_t multiple;
     mpfr_init2(multiple, 256);
-    long k = 0;
-    EXPECT_EQ(ExpectBothCorrectlyRounded(kSine, 30'000,
-                                         [&] {
-                                             const long n = k / 3 + 1;
-                                             const int neighbour = static_cast<int>(k % 3) - 1;
-                                             ++k;
-                                             mpfr_const_pi(multiple, MPFR_RNDN);
-                                             mpfr_mul_si(multiple, multiple, n, MPFR_RNDN);
-                                             mpfr_div_2ui(multiple, multiple, 1, MPFR_RNDN);
-                                             long double x = mpfr_get_ld(multiple, MPFR_RNDN);
-                                             if (neighbour != 0)
-                                                 x = std::nextafter(x, neighbour * 1e10L);
-                                             return Soft(x);
-                                         }),
-              0);
+    for (const Function& f : {kSine, kCosine}) {
+        long k = 0;
+        EXPECT_EQ(ExpectBothCorrectlyRounded(f, 30'000,
+                                             [&] {
+                                                 const long n = k / 3 + 1;
+                                                 const int neighbour = static_cast<int>(k % 3) - 1;
+                                                 ++k;
+                                                 mpfr_const_pi(multiple, MPFR_RNDN);
+                                                 mpfr_mul_si(multiple, multiple, n, MPFR_RNDN);
+                                                 mpfr_div_2ui(multiple, multiple, 1, MPFR_RNDN);
+                                                 long double x = mpfr_get_ld(multiple, MPFR_RNDN);
+                                                 if (neighbour != 0)
+                                                     x = std::nextafter(x, neighbour * 1e10L);
+                                                 return Soft(x);
+                                             }),
+                  0)
+            << f.name;
+    }
     mpfr_clear(multiple);
 }
 
