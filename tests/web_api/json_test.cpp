@@ -33,8 +33,10 @@ TEST(AnswerJson, TypedTextsComeBackInValidJson) {
                           Case{std::string("\x01\x1f x", 4), QString::fromUtf8("\x01\x1f x", 4)},
                           Case{"Aufl\xc3\xb6sung \xe2\x82\xac \xf0\x9d\x84\x9e",
                                QString::fromUtf8("Aufl\xc3\xb6sung \xe2\x82\xac \xf0\x9d\x84\x9e")},
-                          Case{"1\xff" "2\xc3", QString::fromUtf8("1\xef\xbf\xbd"
-                                                               "2\xef\xbf\xbd")}}) {
+                          Case{"1\xff"
+                               "2\xc3",
+                               QString::fromUtf8("1\xef\xbf\xbd"
+                                                 "2\xef\xbf\xbd")}}) {
         const QJsonObject answer = Parsed(kv_enter("E_f", c.typed.c_str()));
         const QJsonObject outcome = Member(Member(answer, "outcomes"), "E_f");
         EXPECT_NE(outcome.value(Q("verdict")).toInt(), 0) << c.typed;
