@@ -1,17 +1,20 @@
-// The plots' C interface, native: a measurement handed over as bytes gives at scale 1 and 2 the
-// pixels of kvantolab-export's image of the plot (QPainter with the window font), as the page
-// paints them from the glyph atlas; a call out of turn gives nothing and changes nothing.
+// The plots' C interface, native: a measurement handed over as bytes or as the worker's doubles
+// gives at scale 1 and 2 the pixels of kvantolab-export's image of the plot (QPainter with the
+// window font), as the page paints them from the glyph atlas; a call out of turn gives nothing
+// and changes nothing.
 #include "web/plots/kv_plots.h"
 #include "web/plots/measurement_bytes.h"
 
 #include "figures/measure_pictures.h"
 #include "tests/measure/test_signals.h"
+#include "tests/web_plots/plot_doubles.h"
 
 #include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -26,6 +29,13 @@ bool Take(const std::vector<std::uint8_t>& bytes) {
     std::uint8_t* buffer = kv_plots_buffer(length);
     std::memcpy(buffer, bytes.data(), bytes.size());
     return kv_plots_take(length) == 1;
+}
+
+bool TakeDoubles(const std::vector<double>& values, const std::string& windowName) {
+    const int count = static_cast<int>(values.size());
+    double* buffer = kv_plots_doubles(count);
+    std::copy(values.begin(), values.end(), buffer);
+    return kv_plots_take_doubles(count, windowName.c_str()) == 1;
 }
 
 // The pixels that differ between the RGBA pixels and the image: their count and the first.
@@ -53,16 +63,21 @@ TEST(PlotsApi, PaintTheExportedPicturesPixelForPixel) {
     };
     int index = 0;
     for (const measure::Measurement& m : measured) {
-        ASSERT_TRUE(Take(web::MeasurementBytes(m)));
-        for (const MeasurePlot plot : {MeasurePlot::SnOverBits, MeasurePlot::Spectrum}) {
-            const int number = plot == MeasurePlot::SnOverBits ? 0 : 1;
-            EXPECT_EQ(QSize(kv_plot_width(number), kv_plot_height(number)), MeasurePlotSize(plot));
-            for (const int scale : {1, 2}) {
-                const QImage image = RenderMeasurePlotImage(plot, m, scale);
-                const std::uint8_t* pixels = kv_plot_pixels(number, scale);
-                ASSERT_NE(pixels, nullptr);
-                EXPECT_EQ(Difference(pixels, image), "")
-                    << "measurement " << index << ", plot " << number << ", scale " << scale;
+        for (const bool doubles : {false, true}) {
+            ASSERT_TRUE(doubles ? TakeDoubles(test::PlotDoubles(m), m.windowName)
+                                : Take(web::MeasurementBytes(m)));
+            for (const MeasurePlot plot : {MeasurePlot::SnOverBits, MeasurePlot::Spectrum}) {
+                const int number = plot == MeasurePlot::SnOverBits ? 0 : 1;
+                EXPECT_EQ(QSize(kv_plot_width(number), kv_plot_height(number)),
+                          MeasurePlotSize(plot));
+                for (const int scale : {1, 2}) {
+                    const QImage image = RenderMeasurePlotImage(plot, m, scale);
+                    const std::uint8_t* pixels = kv_plot_pixels(number, scale);
+                    ASSERT_NE(pixels, nullptr);
+                    EXPECT_EQ(Difference(pixels, image), "")
+                        << "measurement " << index << (doubles ? " as doubles" : " as bytes")
+                        << ", plot " << number << ", scale " << scale;
+                }
             }
         }
         ++index;
@@ -78,6 +93,12 @@ TEST(PlotsApi, RefusedBytesKeepTheMeasurementAndUnknownPlotsGiveNothing) {
     EXPECT_FALSE(Take(wrong));
     EXPECT_EQ(kv_plots_take(1 << 30), 0); // more than the buffer holds
     EXPECT_EQ(kv_plots_buffer(-1), nullptr);
+    std::vector<double> wrongDoubles = test::PlotDoubles(m);
+    wrongDoubles[0] = 22;
+    EXPECT_FALSE(TakeDoubles(wrongDoubles, m.windowName));
+    EXPECT_EQ(kv_plots_take_doubles(1 << 30, ""), 0);
+    EXPECT_EQ(kv_plots_take_doubles(0, nullptr), 0);
+    EXPECT_EQ(kv_plots_doubles(-1), nullptr);
     EXPECT_EQ(
         Difference(kv_plot_pixels(0, 1), RenderMeasurePlotImage(MeasurePlot::SnOverBits, m, 1)),
         "");

@@ -7,9 +7,11 @@
 // WebAssembly (plot/measure/ with SoftExtended reals, the pixel canvas, the glyph atlas, called
 // through the plots' C interface as the page calls it) give exactly the pixels that the
 // desktop's QPainter and window font give in kvantolab-export. The measurement is the desktop's
-// own (station_result_dump: kvantolab-export's options and station, native), handed over as the
-// bytes the station's worker hands to the page; the station computed in WebAssembly is another
-// test's matter.
+// own (station_result_dump: kvantolab-export's options and station, native), handed over in
+// both forms the station's worker may use: its bytes with every x87 real, and the doubles the
+// plots read (each value rounded to a double, as the worker answers; that these land on the same
+// pixels is shown for these sets, not for every measurement). The station computed in
+// WebAssembly is another test's matter.
 //
 //   node tests/web_plots/plots_test.mjs KVANTOLAB_EXPORT STATION_RESULT_DUMP PLOTS_MODULE
 //        [SETS [SEED [FOLDER]]]
@@ -100,60 +102,91 @@ const call = (name, ...numbers) =>
 
 const plots = [{ number: 0, option: "--sn-plot", file: "sn" },
                { number: 1, option: "--spectrum-plot", file: "spectrum" }];
-let pictures = 0, compared = 0, differing = 0;
-const windows = new Map(), overdriven = new Set(), ditherKinds = new Set();
-for (const [index, options] of sets.entries()) {
-  const path = (name) => join(folder, `${index}-${name}`);
-  const exportOptions = (scale) => [...options, "--scale", String(scale),
-    ...plots.flatMap((plot) => [plot.option, path(`${plot.file}-${scale}.png`)])];
-  for (const scale of [1, 2]) run(exportTool, exportOptions(scale));
-  // The station measures for the very options of the export.
-  run(dumpTool, [path("measurement.bin"), ...exportOptions(1)]);
-  const bytes = readFileSync(path("measurement.bin"));
-  const { window, overdriven: over } = cases(bytes);
-  windows.set(window, (windows.get(window) || 0) + 1);
-  overdriven.add(over);
-  ditherKinds.add(options.includes("--dither") ? options[options.indexOf("--dither") + 1] : "none");
+let pictures = 0, compared = 0;
+const differing = { bytes: 0, doubles: 0 };
 
-  // As the page hands the worker's bytes over.
-  module.HEAPU8.set(bytes, call("kv_plots_buffer", bytes.length));
-  if (call("kv_plots_take", bytes.length) !== 1) {
-    console.error(`set ${index} (${options.join(" ")}): the plots refused the measurement`);
-    process.exit(1);
-  }
+// The plots painted from the measurement taken last against the export's PNG files (decoded,
+// by plot and scale): counts the pictures and pixels, reports the pixels that differ.
+function compareWithExport(form, pngs, where) {
   for (const plot of plots) {
     for (const scale of [1, 2]) {
       const address = call("kv_plot_pixels", plot.number, scale);
       const width = call("kv_plot_width", plot.number) * scale;
       const height = call("kv_plot_height", plot.number) * scale;
       const rgba = module.HEAPU8.subarray(address, address + width * height * 4);
-      const png = readPng(readFileSync(path(`${plot.file}-${scale}.png`)));
+      const png = pngs.get(`${plot.file}-${scale}`);
       ++pictures;
-      if (address === 0 || png.width !== width || png.height !== height) {
-        console.error(`set ${index}, ${plot.file} at scale ${scale}: ${width} x ${height} ` +
-                      `pixels at ${address}, the PNG has ${png.width} x ${png.height}`);
-        differing += width * height;
-        continue;
-      }
-      let here = 0, first = "";
-      for (let p = 0; p < width * height; ++p) {
-        if (rgba[4 * p] === png.rgb[3 * p] && rgba[4 * p + 1] === png.rgb[3 * p + 1] &&
-            rgba[4 * p + 2] === png.rgb[3 * p + 2] && rgba[4 * p + 3] === 255) continue;
-        if (here++ === 0) first = `first at ${p % width}, ${Math.floor(p / width)}`;
-      }
       compared += width * height;
-      differing += here;
+      let here = 0, first = "";
+      if (address === 0 || png.width !== width || png.height !== height) {
+        here = width * height;
+        first = `${width} x ${height} pixels at ${address}, the PNG has ` +
+                `${png.width} x ${png.height}`;
+      } else {
+        for (let p = 0; p < width * height; ++p) {
+          if (rgba[4 * p] === png.rgb[3 * p] && rgba[4 * p + 1] === png.rgb[3 * p + 1] &&
+              rgba[4 * p + 2] === png.rgb[3 * p + 2] && rgba[4 * p + 3] === 255) continue;
+          if (here++ === 0) first = `first at ${p % width}, ${Math.floor(p / width)}`;
+        }
+      }
+      differing[form] += here;
       if (here > 0)
-        console.error(`set ${index} (${options.join(" ")}), ${plot.file} at scale ${scale}: ` +
+        console.error(`${where}, ${plot.file} at scale ${scale} from the ${form}: ` +
                       `${here} pixels differ, ${first}`);
     }
   }
 }
 
+const windows = new Map(), overdriven = new Set(), ditherKinds = new Set();
+for (const [index, options] of sets.entries()) {
+  const path = (name) => join(folder, `${index}-${name}`);
+  const where = `set ${index} (${options.join(" ")})`;
+  const exportOptions = (scale) => [...options, "--scale", String(scale),
+    ...plots.flatMap((plot) => [plot.option, path(`${plot.file}-${scale}.png`)])];
+  for (const scale of [1, 2]) run(exportTool, exportOptions(scale));
+  // The station measures for the very options of the export.
+  run(dumpTool, [path("measurement.bin"), path("doubles.bin"), ...exportOptions(1)]);
+  const bytes = readFileSync(path("measurement.bin"));
+  const doubles = readFileSync(path("doubles.bin"));
+  const { window, overdriven: over } = cases(bytes);
+  windows.set(window, (windows.get(window) || 0) + 1);
+  overdriven.add(over);
+  ditherKinds.add(options.includes("--dither") ? options[options.indexOf("--dither") + 1] : "none");
+  const pngs = new Map();
+  for (const plot of plots)
+    for (const scale of [1, 2])
+      pngs.set(`${plot.file}-${scale}`, readPng(readFileSync(path(`${plot.file}-${scale}.png`))));
+
+  // As the page hands the worker's answer over: the bytes, or the doubles and the window's name.
+  const takes = {
+    bytes: () => {
+      const address = call("kv_plots_buffer", bytes.length); // the memory may grow: HEAPU8 after
+      module.HEAPU8.set(bytes, address);
+      return call("kv_plots_take", bytes.length);
+    },
+    doubles: () => {
+      const count = doubles.length / 8;
+      const address = call("kv_plots_doubles", count);
+      new Uint8Array(module.HEAPU8.buffer, address, doubles.length).set(doubles);
+      return module.ccall("kv_plots_take_doubles", "number", ["number", "string"],
+                          [count, window]);
+    },
+  };
+  for (const [form, take] of Object.entries(takes)) {
+    if (take() !== 1) {
+      console.error(`${where}: the plots refused the ${form}`);
+      process.exit(1);
+    }
+    compareWithExport(form, pngs, where);
+  }
+}
+
 console.log(`${sets.length} parameter sets (dither ${[...ditherKinds].join(", ")}; ` +
             [...windows].map(([name, count]) => `${name} ${count}`).join(", ") +
-            `; overdriven ${overdriven.has(true) ? "and not" : "never"}): ${pictures} pictures, ` +
-            `${compared} pixels compared with kvantolab-export's, ${differing} differ`);
+            `; overdriven ${overdriven.has(true) ? "and not" : "never"}): ${pictures} pictures ` +
+            `(from the bytes and from the doubles), ${compared} pixels compared with ` +
+            `kvantolab-export's, ${differing.bytes + differing.doubles} differ ` +
+            `(${differing.bytes} from the bytes, ${differing.doubles} from the doubles)`);
 const missed = windows.size < 2 || overdriven.size < 2 || ditherKinds.size < 3;
 if (missed) console.error("the sets missed a spectral window, a dither or an overdriven table");
-process.exit(differing > 0 || missed ? 1 : 0);
+process.exit(differing.bytes + differing.doubles > 0 || missed ? 1 : 0);

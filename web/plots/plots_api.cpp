@@ -1,16 +1,23 @@
 // The C interface of the measuring station's plots in the page: the station's worker computes
-// the measurement and hands it over as bytes (web/plots/measurement_bytes.h); the page puts them
-// into the module's memory, and the module paints the two plots from them into RGBA pixels.
+// the measurement and hands it over, as bytes with every x87 real (web/plots/measurement_bytes.h)
+// or as the doubles the plots read (web/plots/measurement_doubles.h); the page puts them into the
+// module's memory, and the module paints the two plots from them into RGBA pixels.
 //
 //   const address = kv_plots_buffer(bytes.length);   // room in the module's memory
 //   module.HEAPU8.set(bytes, address);
 //   kv_plots_take(bytes.length);                     // 1: the plots show this measurement
+// or
+//   const address = kv_plots_doubles(values.length);
+//   new Float64Array(module.HEAPU8.buffer, address, values.length).set(values);
+//   kv_plots_take_doubles(values.length, windowName);
+// then
 //   const pixels = kv_plot_pixels(0, 1);             // S/N über N at scale 1
 //   // kv_plot_width(0) x kv_plot_height(0) pixels, 4 bytes R, G, B, A each, from HEAPU8[pixels]
 #include "web/plots/kv_plots.h"
 
 #include "web/api/kv_export.h"
 #include "web/plots/measurement_bytes.h"
+#include "web/plots/measurement_doubles.h"
 #include "web/plots/station_plots.h"
 
 #include <optional>
@@ -23,6 +30,7 @@ using namespace kvantolab;
 
 struct Plots {
     std::vector<std::uint8_t> input;              // the bytes the page writes
+    std::vector<double> doubles;                  // the doubles the page writes
     std::optional<measure::Measurement> measured; // the measurement taken last
     std::vector<std::uint8_t> pixels[2];          // each plot's last pixels
 };
@@ -60,6 +68,32 @@ KV_EXPORT int kv_plots_take(int length) {
         return 0;
     std::optional<measure::Measurement> read = web::ReadMeasurementBytes(
         std::span<const std::uint8_t>(plots.input.data(), static_cast<std::size_t>(length)));
+    if (!read)
+        return 0;
+    plots.measured = std::move(read);
+    return 1;
+}
+
+// Room for `count` doubles of the measurement in the module's memory (8-byte aligned), where the
+// page writes them; valid until the next call. Null for a negative count.
+KV_EXPORT double* kv_plots_doubles(int count) {
+    if (count < 0)
+        return nullptr;
+    std::vector<double>& doubles = ThePlots().doubles;
+    doubles.assign(static_cast<std::size_t>(count), 0);
+    return doubles.data();
+}
+
+// Reads the measurement from the first `count` doubles of their room, with the spectral
+// window's name (UTF-8): 1 when they are one (the plots show it from now on), 0 when not (the
+// plots keep the one they had).
+KV_EXPORT int kv_plots_take_doubles(int count, const char* windowName) {
+    Plots& plots = ThePlots();
+    if (count < 0 || static_cast<std::size_t>(count) > plots.doubles.size() ||
+        windowName == nullptr)
+        return 0;
+    std::optional<measure::Measurement> read = web::ReadPlotDoubles(
+        std::span<const double>(plots.doubles.data(), static_cast<std::size_t>(count)), windowName);
     if (!read)
         return 0;
     plots.measured = std::move(read);
