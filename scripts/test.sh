@@ -12,8 +12,8 @@ export QT_QPA_PLATFORM=offscreen
 # The sources of build/test's compile commands (the transform in double is WebAssembly's).
 sources() {
     git ls-files 'model/*.cpp' 'measure/*.cpp' 'plot/*.cpp' 'layout/*.cpp' 'tables/*.cpp' 'figures/*.cpp' \
-        'ui/*.cpp' 'export/*.cpp' 'tools/*.cpp' 'web/api/*.cpp' 'web/atlas/*.cpp' |
-        grep -vx 'measure/power_transform_double.cpp'
+        'ui/*.cpp' 'export/*.cpp' 'tools/*.cpp' 'web/api/*.cpp' 'web/atlas/*.cpp' \
+        'web/plots/*.cpp' | grep -vx 'measure/power_transform_double.cpp'
 }
 
 echo "== formatting"
@@ -45,6 +45,9 @@ bash scripts/station-test.sh
 echo "== the browser edition's diagram in Chromium against kvantolab-export's"
 bash scripts/web-picture-test.sh build/test/export/kvantolab-export
 
+echo "== the Messplatz's plots painted in WebAssembly against kvantolab-export's"
+bash scripts/web-plots.sh build/test
+
 echo "== the browser edition served over HTTP (scripts/web.sh --serve, through 127.0.0.1)"
 /usr/bin/python3 tests/web/serve_test.py
 
@@ -53,7 +56,7 @@ echo "== static analysis"
 sources | xargs -P"$jobs" -n4 clang-tidy -p build/test --quiet 2> >(grep -v 'warnings generated' >&2)
 cppcheck --enable=warning,performance,portability --std=c++20 --language=c++ --inline-suppr \
     --quiet --error-exitcode=1 -I . --suppress=missingIncludeSystem \
-    model measure plot layout tables figures ui export tools web/api web/atlas
+    model measure plot layout tables figures ui export tools web/api web/atlas web/plots
 # The page's modules: ESLint's recommended rules for ES modules in a browser (eslint.config.js).
 npx --no eslint web/page web/station tests/station
 

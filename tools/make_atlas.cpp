@@ -1,12 +1,15 @@
 // Makes the glyph atlas of the browser edition from the window font as the desktop renders it,
 // and checks it: every text the diagram can show ("Zeit" and the scale texts, the "%6.3f"
-// numbers from -99.999 to 99.999) and the figure texts of a picture's strip (for random values)
-// put together from the atlas must have exactly the ink that QtGlyphSource renders for it. The
-// captions of the t min / t max panels (one for each t max) are kept whole, as QtGlyphSource
-// centres them in their panel. A second atlas holds the inks of a picture at scale 2, where
-// QPainter draws the same texts at the same places on an image of device pixel ratio 2: each
-// character at twice its pen position, in twice the pixels; it is checked the same way against
-// QtGlyphSource at scale 2. Writes a C++ source with both atlases.
+// numbers from -99.999 to 99.999), the figure texts of a picture's strip (for random values) and
+// every text the measuring station's two plots can show (their titles, axis captions, legends,
+// the spectral window's name and their scale texts) put together from the atlas must have
+// exactly the ink that QtGlyphSource renders for it. The captions of the t min / t max panels
+// (one for each t max) are kept whole, as QtGlyphSource centres them in their panel; so are
+// "Zeit" and the plots' words, the plots' scale texts are made of the characters. A second atlas
+// holds the inks of a picture at scale 2, where QPainter draws the same texts at the same places on
+// an image of device pixel ratio 2: each character at twice its pen position, in twice the pixels;
+// it is checked the same way against QtGlyphSource at scale 2. Writes a C++ source with both
+// atlases.
 //   make_atlas OUTPUT.cpp
 #include "web/atlas/atlas_glyph_source.h"
 #include "web/atlas/glyph_atlas.h"
@@ -16,6 +19,7 @@
 #include "plot/diagram.h"
 #include "plot/qt/qt_glyph_source.h"
 #include "plot/qt/window_font.h"
+#include "tools/measure_plot_texts.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -123,6 +127,11 @@ std::vector<std::string> FigureTexts() {
     return texts;
 }
 
+// A scale text of the plots: an integer.
+bool IsIntegerText(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
+}
+
 // The captions of the t min / t max panels, as DiagramControlsFor words them.
 std::vector<std::string> PanelCaptions() {
     std::vector<std::string> captions{"t min = 0.000 ms"};
@@ -190,24 +199,33 @@ std::vector<AtlasGlyph> MakeAtlas(const QFont& font, int scale, long long& diffe
             if (advance64 != first.advance64)
                 first.pairs.push_back({second.text[0], advance64});
         }
+    // The words kept whole: the diagram's "Zeit" and the plots' words.
+    std::vector<std::string> words{"Zeit"};
+    std::vector<std::string> plotNumbers;
+    const std::vector<std::string> plotTexts = kvantolab::tools::MeasurePlotTexts();
+    for (const std::string& text : plotTexts)
+        (IsIntegerText(text) ? plotNumbers : words).push_back(text);
     kvantolab::QtGlyphSource qt(font, scale);
-    atlas.push_back(
-        {"Zeit", qt.Text("Zeit").advance * 64, {RenderInk(font, scale, "Zeit", 0)}, {}});
+    for (const std::string& word : words)
+        atlas.push_back({word, qt.Text(word).advance * 64, {RenderInk(font, scale, word, 0)}, {}});
 
-    std::vector<std::string> texts{"Zeit"};
+    std::vector<std::string> texts;
     for (int k = -99999; k <= 99999; ++k)
         texts.push_back(kvantolab::FormatNumber(static_cast<kvantolab::Real>(k) / 1000,
                                                 kvantolab::kPattern6_3));
-    const std::size_t scaleTexts = texts.size();
+    texts.insert(texts.end(), plotNumbers.begin(), plotNumbers.end());
     // Every pen position a character takes in these texts, in device pixels.
     std::set<std::pair<std::string, int>> needed;
     {
         kvantolab::web::AtlasGlyphSource placing(atlas);
         for (const std::string& text : texts)
             for (const auto& p : placing.Place(text))
-                if (p.glyph->text != "Zeit")
-                    needed.insert({p.glyph->text, (scale * p.pen64) & 63});
+                needed.insert({p.glyph->text, (scale * p.pen64) & 63});
     }
+    // The texts whose advance places a text after them too: the words and the diagram's scale
+    // texts. The plots place nothing after a scale text.
+    texts.insert(texts.begin(), words.begin(), words.end());
+    const std::size_t placingTexts = texts.size() - plotNumbers.size();
     // A figure text's characters stand wherever the number before them ends: every fraction of
     // a pixel that `scale` times a pen position in 1/64 pixels reaches.
     for (const char c : figureCharacters)
@@ -236,7 +254,7 @@ std::vector<AtlasGlyph> MakeAtlas(const QFont& font, int scale, long long& diffe
         const std::string& text = texts[i];
         const TextInk rendered = qt.Text(text);
         const TextInk& made = composed.Text(text);
-        if (!SameInk(rendered, made, i < scaleTexts) && differing++ < 10)
+        if (!SameInk(rendered, made, i < placingTexts) && differing++ < 10)
             std::cerr << "the atlas of scale " << scale << " does not give the ink of \"" << text
                       << "\": " << rendered.left << ' ' << rendered.top << ' ' << rendered.width
                       << 'x' << rendered.height << " +" << rendered.advance << " instead of "
@@ -252,7 +270,8 @@ std::vector<AtlasGlyph> MakeAtlas(const QFont& font, int scale, long long& diffe
                       << caption << "\"\n";
     }
     std::cout << "scale " << scale << ": " << texts.size()
-              << " texts checked against the window font's rendering, " << differing << " differ; "
+              << " texts checked against the window font's rendering (" << plotTexts.size()
+              << " of them the measuring station's plots'), " << differing << " differ; "
               << needed.size() << " glyph inks\n";
     return atlas;
 }

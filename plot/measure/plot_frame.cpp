@@ -1,7 +1,8 @@
 #include "plot/measure/plot_frame.h"
 
+#include "plot/measure/plot_reals.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace kvantolab::measureplot {
 
@@ -11,7 +12,7 @@ constexpr int kCellRise = 6; // a 13-row text cell is centred on a row 6 rows be
 constexpr int kScaleTextGap = 6;
 
 int Nearest(Real value) {
-    return static_cast<int>(std::lround(value));
+    return static_cast<int>(RoundHalfAway(value));
 }
 
 } // namespace
@@ -23,7 +24,7 @@ int ColumnOf(const PlotBox& box, const AxisRange& range, Real x) {
 }
 
 int RowOf(const PlotBox& box, const AxisRange& range, Real y) {
-    if (std::isnan(y))
+    if (IsNan(y))
         return box.bottom;
     const Real held = std::clamp(y, range.low, range.high);
     return box.bottom - Nearest((held - range.low) * static_cast<Real>(box.bottom - box.top) /
@@ -68,7 +69,7 @@ void VerticalLine(Canvas& canvas, int x, int y1, int y2) {
 
 void DrawValueGrid(Canvas& canvas, const PlotBox& box, const AxisRange& range, int step) {
     canvas.SetPenWidth(1);
-    const Real first = std::ceil(range.low / step) * step;
+    const Real first = Ceil(range.low / step) * step;
     for (Real value = first; value <= range.high; value += step) {
         const int row = RowOf(box, range, value);
         canvas.SetPenColor(kGridInk);
@@ -88,10 +89,10 @@ void DrawFrame(Canvas& canvas, const PlotBox& box) {
 
 AxisRange RoundedRange(Real lowest, Real highest, const AxisRange& atLeast, int step) {
     AxisRange range = atLeast;
-    if (std::isfinite(lowest))
-        range.low = std::min(range.low, std::floor(lowest / step) * step);
-    if (std::isfinite(highest))
-        range.high = std::max(range.high, std::ceil(highest / step) * step);
+    if (IsFinite(lowest))
+        range.low = std::min(range.low, Floor(lowest / step) * step);
+    if (IsFinite(highest))
+        range.high = std::max(range.high, Ceil(highest / step) * step);
     return range;
 }
 

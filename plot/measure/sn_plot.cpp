@@ -1,9 +1,9 @@
 // "S/N über N": the measured S/N beside the theory for every N of the table.
 #include "plot/measure/legend.h"
 #include "plot/measure/measure_plots.h"
+#include "plot/measure/plot_reals.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -25,7 +25,8 @@ int ColumnOfBits(int bits) {
 void DrawBitAxis(Canvas& canvas) {
     const PlotBox& box = kSnPlotBox;
     canvas.SetPenWidth(1);
-    for (int bits = static_cast<int>(kSnBitRange.low); bits <= kSnBitRange.high; ++bits) {
+    for (int bits = static_cast<int>(measureplot::RoundHalfAway(kSnBitRange.low));
+         bits <= kSnBitRange.high; ++bits) {
         const int column = ColumnOfBits(bits);
         canvas.SetPenColor(measureplot::kGridInk);
         measureplot::VerticalLine(canvas, column, box.top, box.bottom);
@@ -48,7 +49,7 @@ void DrawCurve(Canvas& canvas, const measure::Measurement& m, const AxisRange& r
     int lastY = 0;
     for (const measure::SnRow& row : m.table) {
         const Real v = value(row);
-        if (!std::isfinite(v)) {
+        if (!measureplot::IsFinite(v)) {
             open = false;
             continue;
         }
@@ -85,7 +86,7 @@ AxisRange SnValueRange(const measure::Measurement& measurement) {
     Real highest = -lowest;
     for (const measure::SnRow& row : measurement.table) {
         for (const Real v : {row.snDb, row.totalSnDb, row.theoryDb, row.lineDb}) {
-            if (!std::isfinite(v))
+            if (!measureplot::IsFinite(v))
                 continue;
             lowest = std::min(lowest, v);
             highest = std::max(highest, v);
@@ -116,10 +117,10 @@ void PaintSnPlot(Canvas& canvas, const measure::Measurement& measurement) {
     for (const measure::SnRow& row : measurement.table) {
         const int x = ColumnOfBits(row.bits);
         anyOverdriven = anyOverdriven || row.overdriven;
-        if (std::isfinite(row.totalSnDb))
+        if (measureplot::IsFinite(row.totalSnDb))
             measureplot::DrawSquare(canvas, x, measureplot::RowOf(box, range, row.totalSnDb),
                                     kSnMarkerRadius + 1, kSnTotalInk);
-        if (std::isfinite(row.snDb))
+        if (measureplot::IsFinite(row.snDb))
             measureplot::DrawDot(canvas, x, measureplot::RowOf(box, range, row.snDb),
                                  kSnMarkerRadius, row.overdriven ? kSnOverdrivenInk : kSnWindowInk);
     }

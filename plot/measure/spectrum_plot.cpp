@@ -3,7 +3,6 @@
 #include "plot/measure/measure_plots.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
