@@ -13,17 +13,9 @@ root="$PWD"
 native=build/test
 web=build/web-wasm
 jobs="$(nproc)"
-# Debian's emscripten finds its node modules there.
-export NODE_PATH=/usr/share/nodejs
-for tool in emcmake node cmake g++; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
-done
-
 mkdir -p build
 log=build/station-test.log
-quiet() {
-    "$@" >"$log" 2>&1 || { cat "$log" >&2; echo "station-test.sh: $* failed" >&2; exit 1; }
-}
+source scripts/web-node-tools.sh
 echo "building kvantolab-export and the desktop's station dump ($native)"
 quiet cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVANTOLAB_WERROR=ON
 quiet cmake --build "$native" --target kvantolab-export station_json_dump -j"$jobs"

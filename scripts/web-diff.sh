@@ -17,18 +17,9 @@ out=build/web-diff
 native="$out/native"
 web=build/web-wasm
 jobs="$(nproc)"
-# Debian's emscripten finds its node modules there.
-export NODE_PATH=/usr/share/nodejs
-for tool in emcmake node cmake g++; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
-done
-
-# A build's output is shown when it fails.
 mkdir -p "$out"
 log="$out/build.log"
-quiet() {
-    "$@" >"$log" 2>&1 || { cat "$log" >&2; echo "web-diff.sh: $* failed" >&2; exit 1; }
-}
+source scripts/web-node-tools.sh
 
 echo "building the desktop dump and the comparison"
 quiet cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DKVANTOLAB_WITH_QT=OFF \
