@@ -51,6 +51,13 @@ public:
         else
             FillParts(left, top, right, bottom, PixelOf(color));
     }
+    // The rectangle in which a box needs no clipping: the clip when it is one rectangle, else
+    // its largest rectangle.
+    const PixelRect& Unclipped() const { return main_; }
+    // Every pixel of a box that lies inside Unclipped() in `pixel` (PixelOf), without clipping.
+    void FillUnclipped(int left, int top, int right, int bottom, std::uint32_t pixel) const {
+        FillBox(left, top, right, bottom, pixel);
+    }
     // The diagonal cross hatch (OnHatchLine) in `color`; the pixels between its lines stay as
     // they are.
     void Hatch(int left, int top, int right, int bottom, Rgb color) const;
