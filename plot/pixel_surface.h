@@ -89,8 +89,7 @@ private:
         // the set-up of a general fill.
         switch (right - left) {
         case 0:
-            for (int y = top; y <= bottom; ++y)
-                Row(y)[left] = pixel;
+            FillColumn(Row(top) + left, bottom - top + 1, pixel);
             break;
         case 2:
             for (int y = top; y <= bottom; ++y) {
@@ -104,6 +103,19 @@ private:
             FillRows(left, top, right, bottom, pixel);
             break;
         }
+    }
+    // `count` pixels one below the other from `first` on: the bars, grid lines and steep
+    // traces, which a redraw paints by the ten thousand rows, four rows a step.
+    void FillColumn(std::uint32_t* first, int count, std::uint32_t pixel) const {
+        const std::ptrdiff_t stride = stride_;
+        for (; count >= 4; count -= 4, first += 4 * stride) {
+            first[0] = pixel;
+            first[stride] = pixel;
+            first[2 * stride] = pixel;
+            first[3 * stride] = pixel;
+        }
+        for (; count > 0; --count, first += stride)
+            first[0] = pixel;
     }
     void HatchBox(int left, int top, int right, int bottom, std::uint32_t pixel) const;
     void InkBox(int x, int y, const TextInk& ink, PixelRect box) const;

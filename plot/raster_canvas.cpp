@@ -25,9 +25,11 @@ void RasterCanvas::FillInterior(int left, int top, int right, int bottom) {
         surface_->Hatch(left, top, right, bottom, state_.brushColor);
 }
 
-void RasterCanvas::UseSurface(std::optional<PixelSurface> surface, BoxSink* sink) {
+void RasterCanvas::UseSurface(std::optional<PixelSurface> surface, BoxSink* sink,
+                              bool sinkReplacesPixels) {
     surface_ = std::move(surface);
     sink_ = sink;
+    sinkReplacesPixels_ = sinkReplacesPixels;
     for (std::size_t half = 0; half < kUnclippedHalves; ++half) {
         hasUnclipped_[half] = false;
         if (!surface_)

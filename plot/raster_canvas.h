@@ -45,6 +45,11 @@ public:
             sink_->FlushPenBoxes(state_.penColor);
     }
 
+    // Whether everything painted replaces the pixels under it, so that painting the same pixels
+    // again in one colour leaves no trace of the earlier painting: on a surface, and through a
+    // sink that says so; not through a QPainter, whose opacity and composition are the caller's.
+    bool ReplacesPixels() const { return surface_.has_value() || sinkReplacesPixels_; }
+
     void MoveTo(int x, int y) final;
     void LineTo(int x, int y) final;
     void Rectangle(int x1, int y1, int x2, int y2) final;
@@ -60,8 +65,10 @@ protected:
     explicit RasterCanvas(CanvasState& state) : state_(state) {}
     ~RasterCanvas() override = default;
 
-    // Before any painting: the pixels go to `surface`, or, when there is none, to `sink`.
-    void UseSurface(std::optional<PixelSurface> surface, BoxSink* sink);
+    // Before any painting: the pixels go to `surface`, or, when there is none, to `sink`, which
+    // replaces the pixels it paints when `sinkReplacesPixels`.
+    void UseSurface(std::optional<PixelSurface> surface, BoxSink* sink,
+                    bool sinkReplacesPixels = false);
     const std::optional<PixelSurface>& Surface() const { return surface_; }
     CanvasState& State() { return state_; }
 
@@ -110,6 +117,7 @@ private:
 
     std::optional<PixelSurface> surface_;
     BoxSink* sink_ = nullptr;
+    bool sinkReplacesPixels_ = false;
     // The surface's unclipped rectangle shrunk by a pen's half width 0 and 1, where a line's end
     // points must lie for PaintUnclippedLine; none without a surface or where the rectangle
     // cannot hold the pen.
