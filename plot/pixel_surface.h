@@ -91,14 +91,16 @@ private:
         case 0:
             FillColumn(Row(top) + left, bottom - top + 1, pixel);
             break;
-        case 2:
-            for (int y = top; y <= bottom; ++y) {
-                std::uint32_t* const row = Row(y) + left;
-                row[0] = pixel;
-                row[1] = pixel;
-                row[2] = pixel;
+        case 2: {
+            std::uint32_t* pixels = Row(top) + left;
+            const std::ptrdiff_t stride = stride_;
+            for (int rows = bottom - top + 1; rows > 0; --rows, pixels += stride) {
+                pixels[0] = pixel;
+                pixels[1] = pixel;
+                pixels[2] = pixel;
             }
             break;
+        }
         default:
             FillRows(left, top, right, bottom, pixel);
             break;

@@ -52,7 +52,8 @@ void RasterCanvas::PaintLine(Point from, Point to, int half) {
         ForEachLineRun(from, to, addRun);
 }
 
-void RasterCanvas::PaintUnclippedLine(Point from, Point to, int half) {
+[[gnu::always_inline]] inline void RasterCanvas::PaintUnclippedLine(Point from, Point to,
+                                                                    int half) {
     const PixelSurface& surface = *surface_;
     const std::uint32_t pixel = PixelOf(state_.penColor);
     // Both end points lie in the surface, so the runs of ForEachRunOfNearlyStraightLine are
