@@ -3,7 +3,8 @@ sets: a change meant to make the painting cheaper must leave every picture as it
 
 For each of COUNT seeded random sets (offset, amplitude, frequency, phase and U max as typed
 texts with three decimals, every t max, every resolution, both polarities, a random choice of
-views, each grid on or off, the scale 1 ... 4) both programs write the PNG picture and the SVG
+views, each grid on or off) both programs write the PNG picture at scale 1 (the canvas writes
+the image's pixels itself), at a random scale 2 ... 4 (QPainter paints them) and the SVG
 picture; the files, the exit codes and the messages must be the same.
 
     python3 bench/compare_export_pictures.py BEFORE AFTER [--count 300] [--seed 1]
@@ -28,8 +29,7 @@ def random_set(rng):
     number = lambda low, high: f"{rng.uniform(low, high):.3f}"  # noqa: E731
     uo, us, umax = number(-10, 10), number(0.1, 10), number(0.1, 15)
     args = ["--uo", uo, "--us", us, "--f", number(0.1, 4), "--phi", number(-180, 180),
-            "--tmax", rng.choice(TMAX), "--umax", umax, "--bits", rng.choice(BITS),
-            "--scale", str(rng.randint(1, 4))]
+            "--tmax", rng.choice(TMAX), "--umax", umax, "--bits", rng.choice(BITS)]
     if rng.random() < 0.3:
         args.append("--unipolar")
     views = [v for v in VIEWS if rng.random() < 0.6]
@@ -39,21 +39,27 @@ def random_set(rng):
     if rng.random() < 0.2:
         args.append("--no-sample-grid")
     overdriven = abs(float(uo)) + float(us) > float(umax)
-    return args, overdriven
+    return args, overdriven, str(rng.randint(2, 4))
 
 
-def run(program, args, folder):
-    png, svg = os.path.join(folder, "p.png"), os.path.join(folder, "p.svg")
-    for path in (png, svg):
-        if os.path.exists(path):
-            os.remove(path)
-    done = subprocess.run([program] + args + ["--png", png, "--svg", svg], capture_output=True,
-                          env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+def run(program, args, scale, folder):
+    one, more, svg = (os.path.join(folder, name) for name in ("1.png", "n.png", "p.svg"))
     files = []
-    for path in (png, svg):
-        with open(path, "rb") if os.path.exists(path) else open(os.devnull, "rb") as f:
-            files.append(f.read())
-    return done.returncode, done.stdout + done.stderr, files
+    outputs = b""
+    codes = []
+    for extra, path in ((["--scale", "1", "--png", one, "--svg", svg], (one, svg)),
+                        (["--scale", scale, "--png", more], (more,))):
+        for p in path:
+            if os.path.exists(p):
+                os.remove(p)
+        done = subprocess.run([program] + args + extra, capture_output=True,
+                              env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        codes.append(done.returncode)
+        outputs += done.stdout + done.stderr
+        for p in path:
+            with open(p, "rb") if os.path.exists(p) else open(os.devnull, "rb") as f:
+                files.append(f.read())
+    return codes, outputs, files
 
 
 def differing_bytes(a, b):
@@ -71,17 +77,19 @@ def main():
     differing, overdriven, written, failures = 0, 0, 0, []
     with tempfile.TemporaryDirectory() as one, tempfile.TemporaryDirectory() as two:
         for n in range(args.count):
-            options, over = random_set(rng)
+            options, over, scale = random_set(rng)
             overdriven += over
-            code_a, text_a, files_a = run(args.before, options, one)
-            code_b, text_b, files_b = run(args.after, options, two)
-            written += code_a == 0
+            code_a, text_a, files_a = run(args.before, options, scale, one)
+            code_b, text_b, files_b = run(args.after, options, scale, two)
+            written += sum(len(f) > 0 for f in files_a)
+            options = options + ["--scale", scale]
             d = sum(differing_bytes(a, b) for a, b in zip(files_a, files_b))
             if code_a != code_b or text_a != text_b or d:
                 failures.append((n, options, code_a, code_b, d))
             differing += d
-    print(f"{args.count} parameter sets ({written} pictures written, {overdriven} overdriven): "
-          f"{differing} differing bytes, {len(failures)} differing sets")
+    print(f"{args.count} parameter sets, {overdriven} overdriven ({written} pictures written:"
+          f" PNG at scale 1 and 2 ... 4, SVG): {differing} differing bytes, "
+          f"{len(failures)} differing sets")
     for n, options, code_a, code_b, d in failures[:10]:
         print(f"  set {n}: {' '.join(options)}: exit {code_a} / {code_b}, {d} bytes")
     return 1 if failures else 0
