@@ -2,75 +2,33 @@
 // which derives the converter values and computes the model, and RenderDiagram with the view's
 // persistent cache, which paints the diagram. The surface is an image of the diagram's
 // size in the format of the headless window's backing store.
-#include "model/admissible_values.h"
+#include "bench/redraw_scenarios.h"
 #include "model/recompute.h"
-#include "model/signal_model.h"
-#include "plot/diagram.h"
 #include "plot/qt/qt_canvas.h"
 #include "plot/qt/render.h"
-#include "plot/qt/window_font.h"
-#include "plot/views.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 
 namespace {
 
 using namespace kvantolab;
-
-struct Scenario {
-    const char* name;
-    Real uo;
-    Real freq;
-    int timeRangeItem;
-    std::uint8_t selection;
-    GridSwitches grids;
-};
-
-// Uo = 5 V with the default |Us| = 10 V and U max = 12 V overdrives upward (15 V > 12 V), so the
-// upper band is hatched.
-const Scenario kScenarios[] = {
-    {"Redraw/all_views+grids+overdrive", 5, 200, kDefaultTimeRangeItem, kAllViews, {true, true}},
-    {"Redraw/defaults/all_views+grids", 0, 200, kDefaultTimeRangeItem, kAllViews, {true, true}},
-    {"Redraw/defaults/start_picture", 0, 200, kDefaultTimeRangeItem, 0, {true, true}},
-    {"Redraw/4kHz_10ms/all_views+grids", 0, 4000, 10, kAllViews, {true, true}},
-    {"Redraw/4kHz_10ms/all_views+grids+overdrive", 5, 4000, 10, kAllViews, {true, true}},
-};
-
-TSignalModel ModelFor(const Scenario& s) {
-    TSignalModel model;
-    SetModelDefaults(model);
-    model.Uo = s.uo;
-    model.Freq = s.freq;
-    model.Tmax = TmaxOfTimeRangeItem(s.timeRangeItem);
-    model.Selection = s.selection;
-    return model;
-}
-
-const QFont& Font() {
-    static const QFont* const font = new QFont(LoadWindowFont());
-    return *font;
-}
+using namespace kvantolab::bench;
 
 // The whole redraw, a fresh painter each time as in a paint event.
 void FullRedraw(benchmark::State& state, const Scenario& s) {
     TSignalModel model = ModelFor(s);
-    QImage image(820, 595, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = DiagramImage();
     QtCanvasCache cache;
     for (auto _ : state) {
         QPainter painter(&image);
         Recompute(model);
-        RenderDiagram(painter, model, {model.Selection, s.grids, false}, Font(), cache);
+        RenderDiagram(painter, model, OptionsFor(model, s), Font(), cache);
     }
     state.counters["overdriven"] = model.Overdriven ? 1 : 0;
     state.counters["M"] = model.SampleCount;
@@ -80,12 +38,11 @@ void FullRedraw(benchmark::State& state, const Scenario& s) {
 void PaintOnly(benchmark::State& state, const Scenario& s) {
     TSignalModel model = ModelFor(s);
     Recompute(model);
-    QImage image(820, 595, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = DiagramImage();
     QtCanvasCache cache;
     for (auto _ : state) {
         QPainter painter(&image);
-        RenderDiagram(painter, model, {model.Selection, s.grids, false}, Font(), cache);
+        RenderDiagram(painter, model, OptionsFor(model, s), Font(), cache);
     }
 }
 

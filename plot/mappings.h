@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/real_math.h"
 #include "model/signal_model.h"
 
 namespace kvantolab {
@@ -13,15 +14,46 @@ inline constexpr int kVoltageSpan = 500;
 inline constexpr int kColumnSpan = 700;
 inline constexpr int kMarkerRadius = 2;
 
+// To the nearest integer, ties to even (llrint). On x86 llrintl is the single x87 instruction
+// fistp; issuing it here saves a library call for each of the thousands of values a redraw
+// maps, with the same result for every input. The mappings are inline for the same reason: a
+// redraw maps a few thousand values, each a division of the model's reals.
+namespace detail {
+
+inline int Round(Real value) {
+#if !KVANTOLAB_REAL_IS_SOFT && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    long long rounded = 0;
+    asm("fistpll %0" : "=m"(rounded) : "t"(value) : "st");
+    return static_cast<int>(rounded);
+#else
+    return static_cast<int>(RoundToInt64(value));
+#endif
+}
+
+} // namespace detail
+
 // Row of a voltage: BaseY - Round(((v - Umin) / (Umax - Umin)) * 500).
-int ValueToY(const TSignalModel& model, Real v);
+inline int ValueToY(const TSignalModel& model, Real v) {
+    const Real offset = v - model.Umin;
+    const Real span = model.Umax - model.Umin;
+    return kBaseY - detail::Round((offset / span) * kVoltageSpan);
+}
+
 // The row of 0 V.
-int ZeroY(const TSignalModel& model);
+inline int ZeroY(const TSignalModel& model) {
+    return ValueToY(model, 0);
+}
+
 // Column of sample i for bars, markers, error staircase and sample grid:
 // 60 + Round(((i / Tmax) / 10000) * 700).
-int SampleX(const TSignalModel& model, int i);
+inline int SampleX(const TSignalModel& model, int i) {
+    return kLeftX + detail::Round(((static_cast<Real>(i) / model.Tmax) / 10000) * kColumnSpan);
+}
+
 // Column where the value-discrete staircase steps. Intended to differ from SampleX by a column
 // at a few samples of the 4 and 8 ms ranges: 60 + Round(((i * Tabt) / Tmax) * 700).
-int StepX(const TSignalModel& model, int i);
+inline int StepX(const TSignalModel& model, int i) {
+    return kLeftX + detail::Round(((static_cast<Real>(i) * model.Tabt) / model.Tmax) * kColumnSpan);
+}
 
 } // namespace kvantolab

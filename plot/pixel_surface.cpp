@@ -1,5 +1,6 @@
 #include "plot/pixel_surface.h"
 
+#include <cstring>
 #include <cwchar>
 #include <utility>
 
@@ -56,7 +57,19 @@ void PixelSurface::FillParts(int left, int top, int right, int bottom, std::uint
 }
 
 void PixelSurface::FillRows(int left, int top, int right, int bottom, std::uint32_t pixel) const {
-    const std::size_t width = static_cast<std::size_t>(right - left) + 1;
+    std::size_t width = static_cast<std::size_t>(right - left) + 1;
+    // Whole rows of an image without padding are one block: one call for all of them, which
+    // the C library fills faster than row by row (the background of every redraw).
+    if (static_cast<std::ptrdiff_t>(width) == stride_ && bottom > top) {
+        width *= static_cast<std::size_t>(bottom - top) + 1;
+        bottom = top;
+    }
+    // A colour whose four bytes are equal (white, black) is a byte fill.
+    if (pixel == (pixel & 0xffU) * 0x01010101U) {
+        for (int y = top; y <= bottom; ++y)
+            std::memset(Row(y) + left, static_cast<int>(pixel & 0xffU), width * sizeof(pixel));
+        return;
+    }
     // A wide row is filled by the C library's wmemset, which writes a 32-bit value with the
     // widest stores the processor has: the white background in about half the time of a loop.
     constexpr std::size_t kLibraryFillFrom = 16;
@@ -69,7 +82,7 @@ void PixelSurface::FillRows(int left, int top, int right, int bottom, std::uint3
         }
     }
     for (int y = top; y <= bottom; ++y)
-        std::fill(Row(y) + left, Row(y) + right + 1, pixel);
+        std::fill_n(Row(y) + left, width, pixel);
 }
 
 void PixelSurface::Hatch(int left, int top, int right, int bottom, Rgb color) const {

@@ -51,6 +51,13 @@ public:
         else
             FillParts(left, top, right, bottom, PixelOf(color));
     }
+    // The rectangle in which a box needs no clipping: the clip when it is one rectangle, else
+    // its largest rectangle.
+    const PixelRect& Unclipped() const { return main_; }
+    // Every pixel of a box that lies inside Unclipped() in `pixel` (PixelOf), without clipping.
+    void FillUnclipped(int left, int top, int right, int bottom, std::uint32_t pixel) const {
+        FillBox(left, top, right, bottom, pixel);
+    }
     // The diagonal cross hatch (OnHatchLine) in `color`; the pixels between its lines stay as
     // they are.
     void Hatch(int left, int top, int right, int bottom, Rgb color) const;
@@ -82,21 +89,35 @@ private:
         // the set-up of a general fill.
         switch (right - left) {
         case 0:
-            for (int y = top; y <= bottom; ++y)
-                Row(y)[left] = pixel;
+            FillColumn(Row(top) + left, bottom - top + 1, pixel);
             break;
-        case 2:
-            for (int y = top; y <= bottom; ++y) {
-                std::uint32_t* const row = Row(y) + left;
-                row[0] = pixel;
-                row[1] = pixel;
-                row[2] = pixel;
+        case 2: {
+            std::uint32_t* pixels = Row(top) + left;
+            const std::ptrdiff_t stride = stride_;
+            for (int rows = bottom - top + 1; rows > 0; --rows, pixels += stride) {
+                pixels[0] = pixel;
+                pixels[1] = pixel;
+                pixels[2] = pixel;
             }
             break;
+        }
         default:
             FillRows(left, top, right, bottom, pixel);
             break;
         }
+    }
+    // `count` pixels one below the other from `first` on: the bars, grid lines and steep
+    // traces, which a redraw paints by the ten thousand rows, four rows a step.
+    void FillColumn(std::uint32_t* first, int count, std::uint32_t pixel) const {
+        const std::ptrdiff_t stride = stride_;
+        for (; count >= 4; count -= 4, first += 4 * stride) {
+            first[0] = pixel;
+            first[stride] = pixel;
+            first[2 * stride] = pixel;
+            first[3 * stride] = pixel;
+        }
+        for (; count > 0; --count, first += stride)
+            first[0] = pixel;
     }
     void HatchBox(int left, int top, int right, int bottom, std::uint32_t pixel) const;
     void InkBox(int x, int y, const TextInk& ink, PixelRect box) const;

@@ -4,6 +4,7 @@
 #include "plot/pixel_surface.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace kvantolab {
@@ -44,6 +45,11 @@ public:
             sink_->FlushPenBoxes(state_.penColor);
     }
 
+    // Whether everything painted replaces the pixels under it, so that painting the same pixels
+    // again in one colour leaves no trace of the earlier painting: on a surface, and through a
+    // sink that says so; not through a QPainter, whose opacity and composition are the caller's.
+    bool ReplacesPixels() const { return surface_.has_value() || sinkReplacesPixels_; }
+
     void MoveTo(int x, int y) final;
     void LineTo(int x, int y) final;
     void Rectangle(int x1, int y1, int x2, int y2) final;
@@ -59,11 +65,10 @@ protected:
     explicit RasterCanvas(CanvasState& state) : state_(state) {}
     ~RasterCanvas() override = default;
 
-    // Before any painting: the pixels go to `surface`, or, when there is none, to `sink`.
-    void UseSurface(std::optional<PixelSurface> surface, BoxSink* sink) {
-        surface_ = std::move(surface);
-        sink_ = sink;
-    }
+    // Before any painting: the pixels go to `surface`, or, when there is none, to `sink`, which
+    // replaces the pixels it paints when `sinkReplacesPixels`.
+    void UseSurface(std::optional<PixelSurface> surface, BoxSink* sink,
+                    bool sinkReplacesPixels = false);
     const std::optional<PixelSurface>& Surface() const { return surface_; }
     CanvasState& State() { return state_; }
 
@@ -86,10 +91,53 @@ private:
     }
     // The box with the brush, at once.
     void FillInterior(int left, int top, int right, int bottom);
+    // The pixels of a line, with the pen's half width `half`, through AddBox.
+    void PaintLine(Point from, Point to, int half);
+    // Whether a line from `from` to `to` with a pen of half width `half` lies wholly inside the
+    // part of the surface that needs no clipping, as nearly every line of a redraw does: every
+    // pixel of a line lies between its end points.
+    bool Unclipped(Point from, Point to, int half) const {
+        if (half < 0 || half >= kUnclippedHalves || !hasUnclipped_[static_cast<std::size_t>(half)])
+            return false;
+        const PixelRect& inside = unclipped_[static_cast<std::size_t>(half)];
+        const auto within = [](int v, int low, int high) {
+            return static_cast<unsigned>(v) - static_cast<unsigned>(low) <=
+                   static_cast<unsigned>(high) - static_cast<unsigned>(low);
+        };
+        return within(from.x, inside.left, inside.right) &&
+               within(to.x, inside.left, inside.right) &&
+               within(from.y, inside.top, inside.bottom) && within(to.y, inside.top, inside.bottom);
+    }
+    // The same pixels as PaintLine, written into the surface without clipping.
+    void PaintUnclippedLine(Point from, Point to, int half);
+    // Calls onRow as ForEachEllipseRow does; the rows of a small ellipse are worked out once for
+    // its size, since a redraw paints dozens of markers of one size.
+    template <typename OnRow>
+    void ForEachRowOfEllipse(int left, int top, int width, int height, OnRow&& onRow);
 
     std::optional<PixelSurface> surface_;
     BoxSink* sink_ = nullptr;
+    bool sinkReplacesPixels_ = false;
+    // The surface's unclipped rectangle shrunk by a pen's half width 0 and 1, where a line's end
+    // points must lie for PaintUnclippedLine; none without a surface or where the rectangle
+    // cannot hold the pen.
+    static constexpr int kUnclippedHalves = 2;
+    std::array<PixelRect, kUnclippedHalves> unclipped_{};
+    std::array<bool, kUnclippedHalves> hasUnclipped_{};
     CanvasState& state_;
+    // The rows of the last small ellipse, from the top-left corner of its box.
+    struct EllipseRow {
+        int y;
+        int from;
+        int to;
+        int innerFrom;
+        int innerTo;
+    };
+    static constexpr int kCachedEllipseRows = 32;
+    std::array<EllipseRow, kCachedEllipseRows> ellipseRows_{};
+    int ellipseRowCount_ = 0;
+    int ellipseWidth_ = -1;
+    int ellipseHeight_ = -1;
     // The end point of the last wide line, painted only if the next line does not go on from it.
     bool wideEndOpen_ = false;
     Point wideEnd_;

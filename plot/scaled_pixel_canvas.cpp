@@ -7,7 +7,7 @@ namespace kvantolab {
 ScaledPixelCanvas::ScaledPixelCanvas(const PixelSurface& surface, int scale, CanvasState& state,
                                      GlyphSource& glyphs)
     : RasterCanvas(state), surface_(surface), scale_(scale), glyphs_(glyphs) {
-    UseSurface(std::nullopt, this);
+    UseSurface(std::nullopt, this, true); // its boxes are written into its own pixels
 }
 
 ScaledPixelCanvas::~ScaledPixelCanvas() {

@@ -1,4 +1,5 @@
 #include "plot/mappings.h"
+#include "plot/raster_canvas.h"
 #include "plot/stages.h"
 #include "plot/views.h"
 
@@ -127,6 +128,27 @@ void DrawSignalError(Canvas& canvas, const ViewInput& input, Rgb colour) {
     ColumnPolyline(canvas, rows);
 }
 
+namespace {
+
+// Whether the silver underlay of `view` is painted over by the identical underlay of a later
+// selected view on a canvas where that leaves no trace of it: every pixel it would paint is
+// painted silver again later, so nothing of what lies between shows there either. On a vector
+// picture or through a QPainter every underlay is painted.
+bool UnderlayPaintedOver(const Canvas& canvas, const View& view, std::uint8_t selection) {
+    const auto* raster = dynamic_cast<const RasterCanvas*>(&canvas);
+    if (raster == nullptr || !raster->ReplacesPixels())
+        return false;
+    bool later = false;
+    for (const View& other : kViews) {
+        if (later && other.underlay && (selection & other.bit) != 0)
+            return true;
+        later = later || &other == &view;
+    }
+    return false;
+}
+
+} // namespace
+
 void DrawViews(Canvas& canvas, const TSignalModel& model, std::uint8_t selection, int zeroY) {
     // The continuous signal is drawn up to four times a redraw (view 1 and three underlays);
     // its rows are mapped once.
@@ -140,7 +162,7 @@ void DrawViews(Canvas& canvas, const TSignalModel& model, std::uint8_t selection
     for (const View& view : kViews) {
         if ((selection & view.bit) == 0)
             continue;
-        if (view.underlay)
+        if (view.underlay && !UnderlayPaintedOver(canvas, view, selection))
             SilverUnderlay(canvas, curveRows);
         view.draw(canvas, input, view.colour);
     }

@@ -10,12 +10,23 @@
 # Start-up runs 20 separate processes and the footprint 3 processes of 10000 repaints each,
 # whatever REPETITIONS says, once for the program and once without the Messplatz. The sound
 # benchmark runs on a PulseAudio null sink started for it. The JSON of every program is left in
-# build/bench/results. The browser edition's figures (bench/web_bench.py in headless Chromium:
-# first paint from disk, entry to repainted diagram, size of build/web/) come last, with their
-# own budgets.
+# build/bench/results. The heaviest redraw is also timed beside the same diagram drawn by
+# matplotlib (bench/matplotlib_redraw.py), with the ratio. The browser edition's figures
+# (bench/web_bench.py in headless Chromium: first paint from disk, entry to repainted diagram,
+# size of build/web/) come last, with their own budgets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# matplotlib only for the side-by-side redraw (bench/matplotlib_redraw.py); the tests need it not.
+if ! dpkg-query -W -f='${Status}' python3-matplotlib 2>/dev/null | grep -q "install ok installed"; then
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        python3-matplotlib
+fi
 export QT_QPA_PLATFORM=offscreen
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR="$(mktemp -d)"
@@ -47,6 +58,11 @@ for program in bench_model bench_measure bench_redraw bench_window bench_messpla
     bench_export; do
     run "$program"
 done
+# The heaviest redraw beside the same diagram drawn by matplotlib, alternately on one processor.
+echo "== the heaviest redraw against matplotlib (bench/matplotlib_redraw.py)"
+/usr/bin/python3 bench/matplotlib_redraw.py --export "$build/export/kvantolab-export" \
+    --bench "$build/bench/bench_redraw" --repetitions "$reps" --cpu "$(($(nproc) - 1))" \
+    --json "$results/matplotlib_redraw.json"
 # Sound through a PulseAudio server of its own with a null sink, as the sound test has it.
 run bench_sound bash tests/messplatz/with_null_sink.sh
 
