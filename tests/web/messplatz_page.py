@@ -33,8 +33,8 @@ RECORDER = """
   if (window.AudioBufferSourceNode) {
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (...args) {
-      record.started.push({at: performance.now(), loop: this.loop,
-                           samples: this.buffer.getChannelData(0).slice()});
+      record.started.push({at: performance.now(), when: args[0] ?? 0, now: this.context.currentTime,
+                           loop: this.loop, samples: this.buffer.getChannelData(0).slice()});
       return start.apply(this, args);
     };
   }
@@ -45,6 +45,17 @@ RECORDER = """
 NO_AUDIO = """
 window.AudioContext = class { constructor() { throw new Error('no audio device'); } };
 window.webkitAudioContext = undefined;
+"""
+
+# No Web Audio at all, as in an old browser.
+NO_WEB_AUDIO = "window.AudioContext = undefined; window.webkitAudioContext = undefined;"
+
+# A browser that keeps the page silent: the context stays suspended, its start refused.
+SILENT = """
+window.AudioContext = class extends window.AudioContext {
+  get state() { return 'suspended'; }
+  resume() { return Promise.reject(new DOMException('not allowed', 'NotAllowedError')); }
+};
 """
 
 # The samples of a started clip as base64 of their float32 bytes.
@@ -88,9 +99,15 @@ STATE = "return kvantolab.messplatz.state();"
 
 
 def load_recorded(driver, page, *scripts):
-    """Opens the page with the recorder (and further scripts) run before its own."""
-    for script in (RECORDER, *scripts):
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+    """Opens the page with the recorder (and further scripts) run before its own, instead of the
+    scripts of the page loaded before."""
+    for identifier in getattr(driver, "kv_scripts", []):
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                               {"identifier": identifier})
+    driver.kv_scripts = [
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                               {"source": script})["identifier"]
+        for script in (RECORDER, *scripts)]
     driver.get("file://" + page)
     driver.execute_async_script(WAIT_READY)
 

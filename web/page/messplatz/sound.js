@@ -23,6 +23,8 @@ export class Sound {
   #next = null; // the samples of the newest measurement, for the next pass
   #loop = false;
   #playing = false;
+  #resuming = null; // the context's start, while it is on its way
+  #asked = null; // the last play asked for
   #problem = "";
 
   // onPlaying(playing), onProblem(text or ""): what the tab shows.
@@ -54,22 +56,36 @@ export class Sound {
       }
       this.#context.addEventListener("statechange", () => this.#stateChanged());
     }
-    if (this.#context.state !== "running") {
-      this.#context.resume().then(() => this.#stateChanged(),
-                                  () => this.#setProblem(SOUND_PROBLEMS.blocked));
+    if (this.#context.state !== "running" && this.#resuming === null) {
+      this.#resuming = this.#context.resume().then(() => {
+        this.#resuming = null;
+        this.#stateChanged();
+        return true;
+      }, () => {
+        this.#resuming = null;
+        this.#setProblem(SOUND_PROBLEMS.blocked);
+        return false;
+      });
     }
     return true;
   }
 
-  // Plays `clip` (Float32Array) from its beginning; `loop`: again and again.
+  // Plays `clip` (Float32Array) from its beginning; `loop`: again and again. A context still
+  // starting plays once it runs.
   play(clip, loop) {
     if (!this.prepare()) return;
     this.#halt();
-    this.#loop = loop;
-    this.#next = clip;
-    this.#pass = this.#start(clip, this.#context.currentTime, loop);
-    if (this.#context.state === "running") this.#setProblem("");
-    this.#setPlaying(true);
+    const asked = this.#asked = {};
+    const begin = () => {
+      if (asked !== this.#asked) return; // stopped or played anew meanwhile
+      this.#loop = loop;
+      this.#next = clip;
+      this.#pass = this.#start(clip, this.#context.currentTime, loop);
+      this.#setProblem("");
+      this.#setPlaying(true);
+    };
+    if (this.#context.state === "running") begin();
+    else this.#resuming?.then((running) => { if (running) begin(); });
   }
 
   setLoop(loop) {
@@ -92,6 +108,7 @@ export class Sound {
   }
 
   stop() {
+    this.#asked = null;
     this.#halt();
     this.#setPlaying(false);
   }
