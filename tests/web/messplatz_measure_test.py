@@ -34,6 +34,8 @@ from png_pixels import read_png
 from shown_numbers import shown_rows
 
 BOOSTS = [0, 20, 40]
+WAV_FILES = {"signal": "kvantolab-signal.wav", "quantised": "kvantolab-quantisiert.wav",
+             "error": "kvantolab-fehler.wav"}
 PLOTS = [("D_sn", "--sn-plot", "kvantolab-sn.png", 1, "B_sndiagramm"),
          ("D_spektrum", "--spectrum-plot", "kvantolab-spektrum.png", 2, "B_spdiagramm")]
 
@@ -180,6 +182,9 @@ def check_set(driver, tool, work, index, settings, dither, boost, failures, tota
         totals["clips"].append(match)
         if match["correlation"] < 0.999 or abs(match["level_db"]) > 0.1:
             failures.append(f"set {index}: the {source} clip played: {match}")
+    # "Ton speichern" saves the clip played last: each source in turn.
+    saved_source = SOURCES[index % 3]
+    click_id(driver, ["B_signal", "B_quant", "B_fehler"][index % 3])
     click_id(driver, "B_stopp")
 
     # The downloads: the table, the spreadsheet form, the spectrum, a plot, the sound.
@@ -189,7 +194,7 @@ def check_set(driver, tool, work, index, settings, dither, boost, failures, tota
                               (1, "B_tabelle_excel", "kvantolab-sn-tabelle.csv"),
                               (2, "B_spektrum", "kvantolab-spektrum.csv"),
                               (plot_tab, plot_button, plot_file),
-                              (0, "B_ton", "kvantolab-fehler.wav")]:
+                              (0, "B_ton", WAV_FILES[saved_source])]:
         show_tab(driver, tab)
         saved[name] = download(driver, work, button, name)
     worst = compare_tables(saved["kvantolab-sn.csv"], tool_sn, relative)
@@ -202,10 +207,10 @@ def check_set(driver, tool, work, index, settings, dither, boost, failures, tota
     off = spreadsheet_off(saved["kvantolab-sn-tabelle.csv"], tool_sn)
     if off:
         failures.append(f"set {index}: kvantolab-sn-tabelle.csv: {off}")
-    match = clip_match(wav_samples(saved["kvantolab-fehler.wav"]),
-                       wav_samples(open(wavs["error"], "rb").read()))
+    match = clip_match(wav_samples(saved[WAV_FILES[saved_source]]),
+                       wav_samples(open(wavs[saved_source], "rb").read()))
     if match["correlation"] < 0.999 or abs(match["level_db"]) > 0.1:
-        failures.append(f"set {index}: kvantolab-fehler.wav against --wav: {match}")
+        failures.append(f"set {index}: {WAV_FILES[saved_source]} against --wav: {match}")
     canvas, option, name = PLOTS[index % 2][:3]
     two = files["sn2.png" if option == "--sn-plot" else "spectrum2.png"]
     export_station(tool, settings, dither, boost, [option, two, "--scale", "2"])

@@ -67,6 +67,15 @@ export class MessplatzWindow {
     this.#frame.append(title, client);
     this.element.append(this.#frame);
     this.element.addEventListener("keydown", (event) => this.#onKey(event));
+    // A press where no control takes the focus (a plot, a caption, the frame) leaves the focus
+    // where it is, as in a window of the desktop.
+    this.element.addEventListener("mousedown", (event) => {
+      if (!event.target.closest(`${FOCUSABLE}, label`)) event.preventDefault();
+    });
+    // Filling the page it is the only window: the focus stays in it.
+    document.addEventListener("focusin", (event) => {
+      if (this.open && this.filling && !this.element.contains(event.target)) this.#focusTab();
+    });
     document.body.appendChild(this.element);
     this.showTab(0);
   }
@@ -86,6 +95,10 @@ export class MessplatzWindow {
       this.place();
       window.addEventListener("resize", this.#placeAgain);
     }
+    this.#focusTab();
+  }
+
+  #focusTab() {
     this.#tabs.find((tab) => tab.tabIndex === 0).focus();
   }
 
@@ -118,6 +131,7 @@ export class MessplatzWindow {
     const view = { width: root.clientWidth, height: root.clientHeight };
     const ratio = window.devicePixelRatio || 1;
     const place = messplatzPlace(view, this.mainFrame(), this.mainScale(), ratio);
+    this.filling = place.fill;
     this.element.classList.toggle("kv-mp-fill", place.fill);
     this.element.setAttribute("aria-modal", String(place.fill));
     const style = this.#frame.style;

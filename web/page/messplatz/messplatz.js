@@ -88,6 +88,7 @@ export function createMessplatz(kv, main, station) {
   }
 
   function show(result, parameterText) {
+    const begun = performance.now();
     clearTimeout(noteTimer);
     const { measurement, clips } = result;
     shown = { result, parameters: parameterText };
@@ -104,8 +105,11 @@ export function createMessplatz(kv, main, station) {
       startClip(source);
     }
     view.showState(STATE.current);
-    view.element.dispatchEvent(new CustomEvent("kv-measurement-shown",
-                                               { detail: { parameters: parameterText } }));
+    // Its parameter text, the worker's time and the time it took here, in milliseconds.
+    view.element.dispatchEvent(new CustomEvent("kv-measurement-shown", { detail: {
+      parameters: parameterText, worker: result.milliseconds,
+      shown: performance.now() - begun,
+    } }));
   }
 
   function startClip(source) {
