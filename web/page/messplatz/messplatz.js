@@ -35,6 +35,7 @@ const PLOT_FILES = ["kvantolab-sn.png", "kvantolab-spektrum.png"];
 export function createMessplatz(kv, main, station) {
   let modelWords = station;
   let shown = null; // the measurement shown: { result, parameters }
+  let complete = null; // the parameter text of the measurement shown whole, both plots painted
   let waiting = null; // a measurement that came while the Messplatz was closed
   let pendingPlay = null; // a clip asked for while its measurement was computed
   let playing = null; // the clip playing or played last
@@ -87,14 +88,20 @@ export function createMessplatz(kv, main, station) {
     }, COMPUTING_NOTE_MS);
   }
 
+  // A measurement taken over in two tasks, so that the main window's next commit waits for at
+  // most one of them: first the texts, the clips and the plot of the tab shown (or the S/N
+  // plot), then the other plot.
+  let showing = 0;
   function show(result, parameterText) {
     const begun = performance.now();
+    const number = ++showing;
     clearTimeout(noteTimer);
     const { measurement, clips } = result;
     shown = { result, parameters: parameterText };
-    if (kv.takeMeasurement(result)) {
-      plots.forEach((plot, index) => plot.show(kv.plotImage(index, 1), measurement.windowName));
-    }
+    const taken = kv.takeMeasurement(result);
+    const first = view.shownTab === 2 ? 1 : 0;
+    const paint = (index) => plots[index].show(kv.plotImage(index, 1), measurement.windowName);
+    if (taken) paint(first);
     sn.showTexts(measurement.texts);
     spectrum.showWindowFunction(measurement.texts.windowFunction);
     listen.showAppliedBoost(measurement.texts.appliedBoost);
@@ -105,11 +112,27 @@ export function createMessplatz(kv, main, station) {
       startClip(source);
     }
     view.showState(STATE.current);
-    // Its parameter text, the worker's time and the time it took here, in milliseconds.
-    view.element.dispatchEvent(new CustomEvent("kv-measurement-shown", { detail: {
-      parameters: parameterText, worker: result.milliseconds,
-      shown: performance.now() - begun,
-    } }));
+    let spent = performance.now() - begun;
+    afterThisTask(() => {
+      if (number !== showing) return; // a newer measurement paints both
+      const second = performance.now();
+      if (taken) paint(1 - first);
+      spent += performance.now() - second;
+      complete = parameterText;
+      // Its parameter text, the worker's time and the time it took here, in milliseconds.
+      view.element.dispatchEvent(new CustomEvent("kv-measurement-shown", { detail: {
+        parameters: parameterText, worker: result.milliseconds, shown: spent,
+      } }));
+    });
+  }
+
+  function afterThisTask(run) {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      run();
+    };
+    channel.port2.postMessage(null);
   }
 
   function startClip(source) {
@@ -189,7 +212,7 @@ export function createMessplatz(kv, main, station) {
     },
     // For the tests: what the Messplatz shows and has asked for.
     state: () => ({
-      open: view.open, shown: shown?.parameters ?? null, sent: link.sent, busy: link.busy,
+      open: view.open, shown: complete, sent: link.sent, busy: link.busy,
       started, tab: view.shownTab,
     }),
   };
