@@ -5,7 +5,9 @@ the main window's settings applied as a whole and the Messplatz's switches click
 - the table "S/N über N": every cell the text of --sn-table's value as the desktop shows it,
   the list's resolutions in bold;
 - both plots' canvases (one pixel per plot pixel) equal to --sn-plot / --spectrum-plot --scale 1
-  in every pixel, and on the screen at 1 device pixel per pixel where their area holds them;
+  in every pixel, and on the screen at the largest whole number of device pixels per pixel that
+  their area holds, every pixel a block of its own colour (1 at 1280 x 800 and on a tablet, 2
+  with the Messplatz at twice the size);
 - the clips handed to Web Audio (AudioBufferSourceNode.start) and the WAV files of "Ton
   speichern" against --wav within a correlation of 0.999 and 0.1 dB of level;
 - the downloads: "Tabelle speichern" and "Spektrum speichern" against --sn-table / --spectrum
@@ -46,21 +48,32 @@ return {header: [...table.tHead.rows[0].cells].map(c => c.textContent),
         bold: [...table.tBodies[0].rows].map(r => getComputedStyle(r.cells[0]).fontWeight >= 700)};
 """
 
-# A canvas on the screen: its size in device pixels per plot pixel, and whether the screenshot
-# shows its own pixels there.
+# A canvas on the screen (device pixel ratio 1): its size and place, and how many of its pixels
+# are not a k x k block of their own colour in the screenshot.
 ON_SCREEN = """
-const [id, shot, done] = arguments;
+const [id, shot, k, done] = arguments;
 const canvas = document.getElementById(id);
 const box = canvas.getBoundingClientRect();
 createImageBitmap(new Blob([Uint8Array.from(atob(shot), c => c.charCodeAt(0))],
                            {type: 'image/png'})).then(bitmap => {
   const c = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
   c.drawImage(bitmap, 0, 0);
-  const seen = c.getImageData(box.left, box.top, canvas.width, canvas.height).data;
-  const own = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const w = canvas.width, h = canvas.height;
+  const seen = c.getImageData(box.left, box.top, w * k, h * k).data;
+  const own = canvas.getContext('2d').getImageData(0, 0, w, h).data;
   let differ = 0;
-  for (let i = 0; i < own.length; i += 4)
-    if (own[i] !== seen[i] || own[i + 1] !== seen[i + 1] || own[i + 2] !== seen[i + 2]) ++differ;
+  for (let y = 0; y < h; ++y)
+    for (let x = 0; x < w; ++x) {
+      const j = 4 * (y * w + x);
+      let same = true;
+      for (let dy = 0; dy < k; ++dy)
+        for (let dx = 0; dx < k; ++dx) {
+          const i = 4 * ((y * k + dy) * w * k + x * k + dx);
+          if (seen[i] !== own[j] || seen[i + 1] !== own[j + 1] || seen[i + 2] !== own[j + 2])
+            same = false;
+        }
+      if (!same) ++differ;
+    }
   done({width: box.width, height: box.height, left: box.left, top: box.top, differ});
 });
 """
@@ -238,17 +251,19 @@ def download(driver, folder, button, name):
 
 
 def check_on_screen(driver, failures):
-    """Where a plot's area holds it, its canvas shows at 1 device pixel per pixel, the screen
-    the canvas's own pixels: the spectrum at 1280 x 800, the S/N plot on a tablet."""
-    for size, tab, canvas in [((1280, 800), 2, "D_spektrum"), ((768, 1024), 1, "D_sn")]:
+    """Where a plot's area holds it, its canvas shows at the largest whole number k of device
+    pixels per pixel, each pixel a k x k block of its own colour: the spectrum at 1280 x 800
+    (k = 1) and with the Messplatz at twice the size (k = 2), the S/N plot on a tablet."""
+    for size, tab, canvas, k in [((1280, 800), 2, "D_spektrum", 1), ((768, 1024), 1, "D_sn", 1),
+                                 ((2200, 1500), 2, "D_spektrum", 2)]:
         viewport(driver, *size, 1)
         time.sleep(0.3)
         show_tab(driver, tab)
         time.sleep(0.2)
         shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
-        seen = driver.execute_async_script(ON_SCREEN, canvas, shot)
+        seen = driver.execute_async_script(ON_SCREEN, canvas, shot, k)
         own = driver.execute_script(f"const c = document.getElementById('{canvas}');"
-                                    "return [c.width, c.height];")
+                                    "return [c.width * arguments[0], c.height * arguments[0]];", k)
         if [seen["width"], seen["height"]] != own or seen["differ"] or \
                 seen["left"] != round(seen["left"]):
             failures.append(f"{size}: {canvas} on the screen: {seen}")
