@@ -9,7 +9,7 @@ through Selenium), opened from disk, driven by real clicks, keys and touches:
 - where it shows: over the main window's diagram at 1280 x 800, at twice the size where the main
   window is shown twice as large, beside the main window where the screen has room on its right,
   filling the page on a tablet 768 pixels wide, with nothing to scroll sideways and every control
-  large enough for a finger and reachable by a tap;
+  large enough for a finger and reachable by a tap; its title bar moves it, not off the page;
 - the main window's picture, texts and controls stay as they were while it is open and used.
 
     python3 tests/web/messplatz_open_test.py PAGE
@@ -232,6 +232,38 @@ def check_touch(driver, width, failures):
     wait_shown(driver)
 
 
+def check_moving(driver, page, failures):
+    """The title bar moves the window, with the mouse as with a finger; not off the page."""
+    viewport(driver, 1280, 800, 1)
+    load_recorded(driver, page)
+    open_by_key(driver)
+    wait_shown(driver)
+    before = driver.execute_script(FRAME)["frame"]
+    x, y = before[0] + 200, before[1] + 8
+    mouse = {"button": "left", "clickCount": 1}
+    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mousePressed", "x": x, "y": y,
+                                                        **mouse})
+    for step in range(1, 6):
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                               {"type": "mouseMoved", "x": x + 40 * step, "y": y + 20 * step,
+                                "button": "left", "buttons": 1})
+    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseReleased", "x": x + 200,
+                                                        "y": y + 100, **mouse})
+    moved = driver.execute_script(FRAME)["frame"]
+    if moved[:2] != [before[0] + 200, before[1] + 100] or moved[2:] != before[2:]:
+        failures.append(f"dragged by (200, 100) from {before}: at {moved}")
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": True, "maxTouchPoints": 5})
+    x, y = moved[0] + 200, moved[1] + 8
+    touch(driver, "touchStart", x, y)
+    touch(driver, "touchMove", x - 2000, y - 50)
+    touch(driver, "touchEnd")
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    kept = driver.execute_script(FRAME)["frame"]
+    if kept[:2] != [0, moved[1] - 50]:
+        failures.append(f"dragged off the page by a finger: at {kept}")
+
+
 def check_main_window(driver, page, failures):
     """The main window's picture and controls while the Messplatz is open and used: the diagram's
     pixels the same, the screen the same outside the Messplatz, and all of it once it is closed."""
@@ -303,6 +335,7 @@ def main():
             check_opening(driver, page, failures)
             check_names_and_keys(driver, page, failures)
             check_places(driver, page, failures)
+            check_moving(driver, page, failures)
             check_main_window(driver, page, failures)
         finally:
             driver.quit()

@@ -1,7 +1,7 @@
 // The Messplatz's window in the page: a dialog with its title bar and close button, the tabs and
 // the status line. Where the viewport has room it is a second window beside the main window or
-// over its diagram (messplatz-placement.js), at the main window's whole scale where that fits;
-// otherwise it fills the page. It keeps the keys it gets: Tab and Shift+Tab go round its own
+// over its diagram (messplatz-placement.js), at the main window's whole scale where that fits,
+// and its title bar moves it; otherwise it fills the page. It keeps the keys it gets: Tab and Shift+Tab go round its own
 // controls, the arrow keys move between the tabs, Escape goes to onEscape.
 import { element } from "./controls.js";
 import { FRAME, PREFERRED, messplatzPlace } from "./messplatz-placement.js";
@@ -17,6 +17,8 @@ export class MessplatzWindow {
   #pages = [];
   #state;
   #zoom = 1;
+  #moved = null; // where the window was moved to by its title bar: {x, y}
+  #shownAt = { x: 0, y: 0 };
   #placeAgain = () => this.place();
 
   // pages: the tabs' elements in the order of TABS.items; mainFrame(): the main window's
@@ -39,6 +41,7 @@ export class MessplatzWindow {
     closeButton.setAttribute("aria-label", CLOSE.name);
     closeButton.addEventListener("click", () => on.close());
     title.append(element("span", "kv-mp-title", WINDOW.title), closeButton);
+    this.#movable(title);
 
     const client = this.#client = element("div", "kv-mp-client");
     const tabList = element("div", "kv-mp-tabs");
@@ -143,9 +146,40 @@ export class MessplatzWindow {
       this.#zoom = place.zoom;
       style.width = PREFERRED.width + FRAME.left + FRAME.right + "px";
       style.height = PREFERRED.height + FRAME.top + FRAME.bottom + "px";
-      style.transform = `translate(${place.x}px, ${place.y}px) scale(${place.zoom})`;
+      this.#moveTo(this.#moved ?? place, view);
     }
     this.on.placed?.();
+  }
+
+  // The frame's top-left corner at `at` (CSS pixels), its title bar kept inside the viewport,
+  // on a whole device pixel.
+  #moveTo(at, view) {
+    const ratio = window.devicePixelRatio || 1;
+    const width = (PREFERRED.width + FRAME.left + FRAME.right) * this.#zoom;
+    const whole = (value) => Math.round(value * ratio) / ratio;
+    const x = whole(Math.max(0, Math.min(at.x, view.width - width)));
+    const y = whole(Math.max(0, Math.min(at.y, view.height - FRAME.top * this.#zoom)));
+    this.#shownAt = { x, y };
+    this.#frame.style.transform = `translate(${x}px, ${y}px) scale(${this.#zoom})`;
+  }
+
+  // As a desktop window is moved: the title bar dragged with a mouse, a pen or a finger.
+  #movable(title) {
+    let start = null;
+    title.addEventListener("pointerdown", (event) => {
+      if (this.filling || event.button !== 0 || event.target.closest("button")) return;
+      start = { x: event.clientX - this.#shownAt.x, y: event.clientY - this.#shownAt.y };
+      title.setPointerCapture(event.pointerId);
+      event.preventDefault();
+    });
+    title.addEventListener("pointermove", (event) => {
+      if (start === null) return;
+      const root = document.documentElement;
+      this.#moved = { x: event.clientX - start.x, y: event.clientY - start.y };
+      this.#moveTo(this.#moved, { width: root.clientWidth, height: root.clientHeight });
+    });
+    for (const name of ["pointerup", "pointercancel"])
+      title.addEventListener(name, () => { start = null; });
   }
 
   // The controls that take the focus by Tab, in order, the close button last; of a group of
