@@ -19,13 +19,11 @@ the main window's settings applied as a whole and the Messplatz's switches click
     python3 tests/web/messplatz_measure_test.py EXPORT_TOOL PAGE [SETS [SEED]]
 """
 
-import math
 import os
 import random
 import sys
 import tempfile
 import time
-from decimal import Decimal
 
 from messplatz_page import (DITHERS, SOURCES, click_id, clip_match, compare_canvas,
                             export_station, load_recorded, open_by_key, record, show_tab,
@@ -34,6 +32,7 @@ from page_input import viewport
 from picture_test import RESOLUTION_BITS, browser, random_set
 from png_pixels import read_png
 from shown_numbers import shown_rows
+from station_files import compare_tables, level_gap, relative, spreadsheet_off
 
 BOOSTS = [0, 20, 40]
 WAV_FILES = {"signal": "kvantolab-signal.wav", "quantised": "kvantolab-quantisiert.wav",
@@ -77,66 +76,6 @@ createImageBitmap(new Blob([Uint8Array.from(atob(shot), c => c.charCodeAt(0))],
   done({width: box.width, height: box.height, left: box.left, top: box.top, differ});
 });
 """
-
-
-def number(cell):
-    return {"inf": math.inf, "-inf": -math.inf, "nan": math.nan}.get(cell) or float(Decimal(cell))
-
-
-def relative(a, b):
-    if a == b or (math.isnan(a) and math.isnan(b)):
-        return 0
-    return abs(a - b) / abs(b) if b else math.inf
-
-
-def compare_tables(page, tool, tolerance):
-    """The worst relative difference of two exact CSV tables of the same form; None where their
-    texts or shapes differ."""
-    page_rows = [line.split(",") for line in page.decode().strip().split("\n")]
-    tool_rows = [line.split(",") for line in tool.decode().strip().split("\n")]
-    if len(page_rows) != len(tool_rows) or page_rows[0] != tool_rows[0]:
-        return None
-    worst = 0
-    for mine, theirs in zip(page_rows[1:], tool_rows[1:]):
-        if len(mine) != len(theirs):
-            return None
-        for a, b in zip(mine, theirs):
-            if a == b:
-                continue
-            try:
-                worst = max(worst, tolerance(number(a), number(b)))
-            except (ArithmeticError, ValueError):
-                return None
-    return worst
-
-
-def level_gap(page, desktop):
-    """0 where a spectrum level is within 0.01 dB of the desktop's above -250 dB, or below
-    -240 dB where the desktop's is lower; else how far it is off."""
-    if desktop > -250:
-        return 0 if abs(page - desktop) <= 0.01 else abs(page - desktop)
-    return 0 if page < -240 else page + 240
-
-
-def spreadsheet_off(page, tool_csv):
-    """What is wrong with the spreadsheet form against the exact table: None when every cell is
-    the exact value with ten significant digits and a decimal comma, semicolons between them,
-    after a byte-order mark."""
-    if not page.startswith(b"\xef\xbb\xbf"):
-        return "no byte-order mark"
-    rows = [line.split(";") for line in page[3:].decode().strip().split("\n")]
-    exact = [line.split(",") for line in tool_csv.decode().strip().split("\n")]
-    if len(rows) != len(exact) or rows[0] != exact[0]:
-        return "other rows or header"
-    for mine, theirs in zip(rows[1:], exact[1:]):
-        for a, b in zip(mine, theirs):
-            if a == b:
-                continue
-            value, wanted = number(a.replace(",", ".")), number(b)
-            digits = len(a.lstrip("-").replace(",", "").split("e")[0].split("E")[0].lstrip("0"))
-            if digits > 10 or relative(value, wanted) > 1e-9 + 5e-10:
-                return f"{a} for {b}"
-    return None
 
 
 def check_set(driver, tool, work, index, settings, dither, boost, failures, totals):
