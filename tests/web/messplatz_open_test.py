@@ -2,7 +2,8 @@
 through Selenium), opened from disk, driven by real clicks, keys and touches:
 - it opens from the diagram's menu ("Messplatz …" below the two download entries; a right-click
   or a long press), by the key F9, and closing it (its close button, Escape) gives the focus back
-  to the main window's control that had it;
+  to the main window's control that had it; a press in the main window gives it back first, so
+  that the press judges the field as in the window;
 - a dialog named "Messplatz", the tabs as tabs named by their texts, every control with the
   desktop's German accessible name; Tab and Shift+Tab go round every control of a tab, the arrow
   keys go from tab to tab, and none of these keys reaches the main window;
@@ -125,6 +126,27 @@ def check_opening(driver, page, failures):
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
 
+def check_press_back(driver, page, failures):
+    """A press in the main window while the Messplatz has the focus gives the focus back to the
+    main window's field first, as a window activated again does: the field's text is judged as
+    the press would judge it there (a refused one keeps the focus and shows its message), not
+    when the Messplatz took the focus."""
+    viewport(driver, 2800, 760, 1)  # the Messplatz beside the main window
+    load_recorded(driver, page)
+    field = driver.find_element(By.ID, "E_f")
+    field.send_keys(Keys.CONTROL, "a")
+    field.send_keys("abc")
+    open_by_key(driver)
+    wait_shown(driver)
+    judged_early = driver.execute_script("return document.getElementById('kv-message').open")
+    click(driver, *centre(driver, "#E_u0"))
+    box = driver.execute_script("""return {open: document.getElementById('kv-message').open,
+        text: document.getElementById('kv-message-text').textContent,
+        field: document.getElementById('E_f').value};""")
+    if judged_early or not box["open"] or "abc" not in box["text"] or box["field"] != "abc":
+        failures.append(f"a press back in the main window: judged at once {judged_early}, {box}")
+
+
 def check_names_and_keys(driver, page, failures):
     viewport(driver, 1280, 800, 1)
     load_recorded(driver, page)
@@ -242,6 +264,7 @@ def main():
         try:
             driver.set_script_timeout(60)
             check_opening(driver, page, failures)
+            check_press_back(driver, page, failures)
             check_names_and_keys(driver, page, failures)
             check_main_window(driver, page, failures)
         finally:

@@ -80,7 +80,12 @@ export class Sound {
       if (asked !== this.#asked) return; // stopped or played anew meanwhile
       this.#loop = loop;
       this.#next = clip;
-      this.#pass = this.#start(clip, this.#context.currentTime, loop);
+      try {
+        this.#pass = this.#start(clip, this.#context.currentTime, loop);
+      } catch {
+        this.#setProblem(SOUND_PROBLEMS.failed);
+        return;
+      }
       this.#setProblem("");
       this.#setPlaying(true);
     };
@@ -113,10 +118,13 @@ export class Sound {
     this.#setPlaying(false);
   }
 
+  // The factory methods, which older browsers have too, where the constructors may be missing.
   #start(clip, start, loop) {
-    const buffer = new AudioBuffer({ length: clip.length, sampleRate: RATE, numberOfChannels: 1 });
-    buffer.copyToChannel(clip, 0);
-    const node = new AudioBufferSourceNode(this.#context, { buffer, loop });
+    const buffer = this.#context.createBuffer(1, clip.length, RATE);
+    buffer.getChannelData(0).set(clip);
+    const node = this.#context.createBufferSource();
+    node.buffer = buffer;
+    node.loop = loop;
     node.connect(this.#context.destination);
     const pass = { node, clip, start, duration: clip.length / RATE };
     node.addEventListener("ended", () => this.#ended(pass));
@@ -128,9 +136,10 @@ export class Sound {
     if (pass === this.#waiting) return;
     if (pass !== this.#pass) return;
     if (this.#waiting !== null) {
-      // The pass has handed over.
+      // The pass has handed over; a clip newer still takes over at the end of this one.
       this.#pass = this.#waiting;
       this.#waiting = null;
+      if (this.#loop) this.#takeNextAtPassEnd();
       return;
     }
     this.#pass = null;
@@ -140,6 +149,15 @@ export class Sound {
   // A node with the newest clip starts where the pass playing ends, and that pass stops there;
   // a take-over still to come gets the newest clip instead.
   #takeNextAtPassEnd() {
+    try {
+      this.#scheduleNext();
+    } catch {
+      // The device broke off: the pass playing stays the last.
+      this.#setProblem(SOUND_PROBLEMS.failed);
+    }
+  }
+
+  #scheduleNext() {
     const current = this.#waiting ?? this.#pass;
     if (current === null || this.#next === current.clip) return;
     const now = this.#context.currentTime;
