@@ -19,6 +19,10 @@ export default [
         },
     },
     {
+        files: ["web/page/offline-worker.js"],
+        languageOptions: { globals: globals.serviceworker },
+    },
+    {
         files: ["web/station/**/*.js"],
         languageOptions: {
             ecmaVersion: "latest",

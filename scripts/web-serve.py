@@ -27,6 +27,7 @@ TYPES = {
     ".js": "text/javascript",
     ".txt": "text/plain; charset=utf-8",
     ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
     ".csv": "text/csv; charset=utf-8",
 }
 

@@ -209,13 +209,14 @@ export function attachGuard({ windowElement, controls, focus, box, enter, select
     if (judge(field)) giveFocusTo(field);
   }
 
-  // The tab positions of the ring in the page.
-  focus.ring.forEach((name, position) => {
+  // Every control of the ring takes the focus by Tab; their order is the ring's, kept by
+  // moveFocus, not the browser's.
+  for (const name of focus.ring) {
     const { row, element } = controls.get(name);
     const focusable = row.kind === "radio" || row.kind === "check"
       ? element.querySelectorAll("input") : [element];
-    for (const e of focusable) e.tabIndex = position + 1;
-  });
+    for (const e of focusable) e.tabIndex = 0;
+  }
   for (const name of fields) {
     const field = controls.get(name).element;
     field.addEventListener("blur", onBlur);

@@ -19,6 +19,7 @@ import { buildWindow } from "./window-builder.js";
 import { wireClosing } from "./window-closing.js";
 import { createMessplatz } from "./messplatz/messplatz.js";
 import { launchMessplatz } from "./messplatz/messplatz-launcher.js";
+import { keepOffline } from "./offline.js";
 
 // The window's push button, which closes it.
 const END_BUTTON = "B_ende";
@@ -66,4 +67,5 @@ async function start() {
   page.ready = true;
 }
 
+keepOffline();
 start();

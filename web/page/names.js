@@ -3,10 +3,12 @@
 // layout row, the diagram named by kv_start and described by what it shows.
 
 // The title bar above the window, as wide as the window, and the document's title (which a
-// browser shows with its runs of blanks collapsed).
+// browser shows with its runs of blanks collapsed). The bar is the page's heading.
 function showTitle(title, windowElement) {
   const bar = document.createElement("div");
   bar.id = "kv-titlebar";
+  bar.setAttribute("role", "heading");
+  bar.setAttribute("aria-level", "1");
   bar.textContent = title;
   bar.style.width = windowElement.style.width;
   windowElement.before(bar);
