@@ -102,8 +102,10 @@ def visit(url, folder, allowed, failures):
             use_messplatz(driver, url, work, failures)
             time.sleep(0.5)  # anything the page might still send
             urls = requested_urls(driver)
-            # The log sees a request elsewhere: one made here on purpose, after the page's.
-            driver.execute_script("fetch('http://kvantolab.invalid/probe').catch(() => {})")
+            # The log sees a request elsewhere: one made here on purpose, after the page's; a
+            # navigation, since the page's policy refuses a fetch before it becomes a request
+            # (policy_test.py).
+            driver.execute_script("location.href = 'http://kvantolab.invalid/probe'")
             time.sleep(0.5)
             if "http://kvantolab.invalid/probe" not in requested_urls(driver):
                 failures.append(f"{url}: the log does not show a request to another host")
