@@ -14,7 +14,10 @@
 # by keys, the main window unchanged (tests/web/messplatz_open_test.py), where it shows, by touch,
 # moved (tests/web/messplatz_place_test.py), what it shows, plays and saves against
 # kvantolab-export (tests/web/messplatz_measure_test.py), and its station's requests and the
-# sound (tests/web/messplatz_station_test.py).
+# sound (tests/web/messplatz_station_test.py); served, the page installable, offline after one
+# visit and new within two (tests/web/offline_test.py); its Content-Security-Policy
+# (tests/web/policy_test.py); axe-core over the window, the menus and the message box
+# (tests/web/axe_test.py).
 #   bash scripts/web-picture-test.sh [KVANTOLAB_EXPORT [SETS [SEED]]]
 # Without a kvantolab-export it builds one in build/web-tools.
 set -euo pipefail
@@ -46,5 +49,8 @@ fi
 /usr/bin/python3 tests/web/messplatz_place_test.py build/web/index.html
 /usr/bin/python3 tests/web/messplatz_measure_test.py "$tool" build/web/index.html
 /usr/bin/python3 tests/web/messplatz_station_test.py build/web/index.html
+/usr/bin/python3 tests/web/offline_test.py build/web/index.html
+/usr/bin/python3 tests/web/policy_test.py build/web/index.html
+/usr/bin/python3 tests/web/axe_test.py build/web/index.html
 cmake --build build/web-tools --target grab_window -j2 >/dev/null
 /usr/bin/python3 tests/web/look_test.py build/web-tools/tools/grab_window build/web/index.html

@@ -23,6 +23,11 @@ REQUESTS = [
     ("/kvantolab.js", 200, "text/javascript", "kvantolab.js"),
     ("/tahoma.LICENSE.txt", 200, "text/plain; charset=utf-8", "tahoma.LICENSE.txt"),
     ("/index.html?v=2", 200, "text/html; charset=utf-8", "index.html"),
+    ("/sw.js", 200, "text/javascript", "sw.js"),
+    ("/kvantolab.webmanifest", 200, "application/manifest+json", "kvantolab.webmanifest"),
+    ("/icon-192.png", 200, "image/png", "icon-192.png"),
+    ("/icon-512.png", 200, "image/png", "icon-512.png"),
+    ("/apple-touch-icon.png", 200, "image/png", "apple-touch-icon.png"),
 ]
 # Paths that lead above the folder or to nothing in it: refused, and never a byte of the file.
 REFUSED = [

@@ -3,7 +3,8 @@
 // entries given (the Messplatz's); "Werte speichern" offers the two tables of kvantolab-export,
 // "CSV-Tabelle (21 Stellen)" (--csv) and "Tabelle für Excel und LibreOffice" (--tabelle). Like
 // the desktop's menu it changes nothing of the window: it takes no focus and judges no entry;
-// Escape or a press elsewhere closes it.
+// Escape or a press elsewhere closes it. It lies in a region of its own, named and shown with it,
+// since a popup outside the window's main landmark is still part of the page.
 
 const LONG_PRESS_MS = 500;
 const PRESS_SLOP = 10; // pixels a long press may move
@@ -17,7 +18,13 @@ export function createDiagramMenu(diagram, downloads, more = []) {
   menu.setAttribute("role", "menu");
   menu.setAttribute("aria-label", "Diagramm");
   menu.hidden = true;
-  document.body.appendChild(menu);
+  const region = document.createElement("div");
+  region.className = "kv-unscaled";
+  region.setAttribute("role", "region");
+  region.setAttribute("aria-label", "Menü des Diagramms");
+  region.hidden = true;
+  region.append(menu);
+  document.body.appendChild(region);
   let items = [];
   let marked = -1;
   let pressTimer = null;
@@ -48,7 +55,7 @@ export function createDiagramMenu(diagram, downloads, more = []) {
     mark(-1);
   }
 
-  const close = () => { menu.hidden = true; };
+  const close = () => { menu.hidden = region.hidden = true; };
   const isOpen = () => !menu.hidden;
   const tableItems = () => [
     ["CSV-Tabelle (21 Stellen)", () => { close(); downloads.saveCsvTables(); }],
@@ -62,7 +69,7 @@ export function createDiagramMenu(diagram, downloads, more = []) {
 
   function open(x, y) {
     fill(mainItems());
-    menu.hidden = false;
+    menu.hidden = region.hidden = false;
     const width = menu.offsetWidth, height = menu.offsetHeight;
     const viewWidth = document.documentElement.clientWidth;
     const viewHeight = document.documentElement.clientHeight;
