@@ -2,8 +2,9 @@
 # Builds the browser edition into build/web/: index.html with the window font embedded, the
 # licences of the font and of the measuring station's libraries, and kvantolab.js (the page's
 # modules bundled with the core compiled to WebAssembly, the glyph atlas inside, and the
-# station's Web Worker with its own module), a folder of static files that works from disk and
-# from any web server. CMake builds it, and only what a changed source needs: the desktop
+# station's Web Worker with its own module), the web app manifest with the icons rendered from
+# dist/icons/ and the service worker sw.js that keeps the page offline where it is served: a
+# folder of static files that works from disk and from any web server. CMake builds it, and only what a changed source needs: the desktop
 # configuration build/web-tools makes the glyph atlas from the window font (its target
 # window_font_atlas_source), the web configuration build/web-wasm (emscripten) the module and
 # the page (its target kvantolab_page, web/edition/), and scripts/web-libs.sh the station's
@@ -15,6 +16,7 @@
 #                                            what a changed source needs)
 #   bash scripts/web.sh --serve [--port N]   build, then serve at http://127.0.0.1:8080/
 #   bash scripts/web.sh --serve --lan        ... on the machine's network addresses as well
+# KVANTOLAB_JOBS=N sets the build's parallel jobs (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
