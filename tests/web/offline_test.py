@@ -5,7 +5,8 @@ between the visits as a browser keeps it:
 - Chromium's installability check (DevTools Page.getInstallabilityErrors) finds nothing, and
   sees a fault where the manifest has no icons; the manifest's names, icons (PNGs of their
   sizes) and colours (the title bar's and the page's), the tablet's home screen icon and tags;
-- the server stopped, a reload paints the same diagram, pixel for pixel;
+- the server stopped, a reload (and the folder's own address) paints the same diagram, pixel
+  for pixel;
 - a new version of a file on the server (its folder made anew as the build makes it) is shown
   within two visits, and the old copy is gone;
 - opened from disk the page has no worker and no manifest.
@@ -25,6 +26,8 @@ import tempfile
 import time
 import urllib.request
 
+from selenium.common.exceptions import WebDriverException
+
 from picture_test import browser
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -32,10 +35,12 @@ SERVE = os.path.join(ROOT, "scripts", "web-serve.py")
 MAKE_WORKER = os.path.join(ROOT, "web", "edition", "make_worker.py")
 WORKER_SOURCE = os.path.join(ROOT, "web", "page", "offline-worker.js")
 
+# Waits until the page is ready (at most 30 s); true if it is.
 WAIT_READY = """
 const done = arguments[0];
-(function wait() { if (window.kvantolab && window.kvantolab.ready) done();
-                   else setTimeout(wait, 20); })();"""
+const until = Date.now() + 30000;
+(function wait() { if (window.kvantolab && window.kvantolab.ready) done(true);
+                   else if (Date.now() > until) done(false); else setTimeout(wait, 20); })();"""
 
 # Waits until a worker controls the page (at most 30 s); true if one does.
 WAIT_CONTROLLED = """
@@ -135,8 +140,12 @@ def rebuild_worker(folder, files):
 
 
 def visit(driver, url):
-    driver.get(url)
-    driver.execute_async_script(WAIT_READY)
+    """Opens url; true once the page is ready."""
+    try:
+        driver.get(url)
+    except WebDriverException:
+        return False
+    return driver.execute_async_script(WAIT_READY)
 
 
 def check_installable(driver, site, failures):
@@ -186,7 +195,8 @@ def check_fault_seen(driver, page_folder, work, failures):
     port = free_port()
     server = serve(site, port)
     try:
-        visit(driver, f"http://127.0.0.1:{port}/index.html")
+        if not visit(driver, f"http://127.0.0.1:{port}/index.html"):
+            failures.append("the page without icons is not ready")
         errors = []
         for _ in range(50):
             errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors",
@@ -215,7 +225,8 @@ def main():
         try:
             driver.set_script_timeout(60)
             server = serve(site, port)
-            visit(driver, url)
+            if not visit(driver, url):
+                failures.append("served: the page is not ready at the first visit")
             if not driver.execute_async_script(WAIT_CONTROLLED):
                 failures.append("served: no service worker controls the page")
             names = driver.execute_async_script(WAIT_CACHES, "kvantolab-" + old["version"])
@@ -232,12 +243,17 @@ def main():
             if reachable(port):
                 failures.append("the server still answers after it was stopped")
             driver.refresh()
-            driver.execute_async_script(WAIT_READY)
-            if driver.execute_script(DIAGRAM) != picture:
+            if not driver.execute_async_script(WAIT_READY):
+                failures.append("offline, the reload does not start the page")
+            elif driver.execute_script(DIAGRAM) != picture:
                 failures.append("offline, the reload paints another diagram")
-            print(f"offline reload: {driver.execute_script(PAINTED)} painted pixels, "
-                  f"{'the same' if driver.execute_script(DIAGRAM) == picture else 'another'} "
-                  "diagram")
+            else:
+                print(f"offline reload: {driver.execute_script(PAINTED)} painted pixels, the "
+                      "same diagram")
+            # The folder's own address, as a bookmark or the server's start page has it.
+            if not visit(driver, f"http://127.0.0.1:{port}/") or \
+               driver.execute_script(DIAGRAM) != picture:
+                failures.append("offline, the folder's address paints another diagram")
 
             # A new version on the server: index.html changed, the worker made anew.
             with open(os.path.join(site, "index.html"), encoding="utf-8") as source:
@@ -252,7 +268,8 @@ def main():
             server = serve(site, port)
             shown_at = None
             for number in (1, 2):
-                visit(driver, url)
+                if not visit(driver, url):
+                    failures.append(f"the page is not ready at visit {number} after the change")
                 if driver.execute_script(HAS_NEW_MARK):
                     shown_at = number
                     break
@@ -269,7 +286,8 @@ def main():
             check_fault_seen(driver, page_folder, work, failures)
 
             # From disk: neither a worker nor a manifest.
-            visit(driver, "file://" + page)
+            if not visit(driver, "file://" + page):
+                failures.append("from disk the page is not ready")
             disk = driver.execute_script(
                 "return {worker: !!(navigator.serviceWorker && navigator.serviceWorker.controller),"
                 " manifest: document.querySelector('link[rel=manifest]') !== null};")
