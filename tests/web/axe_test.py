@@ -1,7 +1,8 @@
 """The page checked by axe-core (from npm, node_modules/axe-core, pinned in package-lock.json) in
 headless Chromium (Debian's chromium and chromium-driver, through Selenium), all of its rules,
 over the main window (at the start, and with every view on and the converter overdriven), the
-diagram's menu and its tables' menu, and the message box (a refused entry, a notice). Nothing
+diagram's menu and its tables' menu, the message box (a refused entry, a notice) and the
+closing screen ("Beenden"). Nothing
 may be found but the contrast of the legend captions whose colours the window fixes: white on
 fuchsia (3.13 : 1) and white on red (3.99 : 1). Which captions those are comes from the layout
 (the labels and check boxes with white text on the fuchsia and red legend boxes), their ratios
@@ -37,7 +38,7 @@ axe.run(document, {resultTypes: ['violations']}).then((result) => done(result.vi
   .catch((e) => done(String(e)));"""
 
 # The layout's captions with white text on a legend box of FIXED: {id: [text colour, box colour]};
-# none while a modal box is open, which leaves the rest of the page inert.
+# none while a modal box is open, which leaves the rest of the page inert, or the window is closed.
 CAPTIONS = """
 const rows = kvantolab.layout, fixed = arguments[0];
 const found = {};
@@ -45,7 +46,7 @@ if (document.querySelector('dialog:modal')) return found;
 for (const row of rows) {
   if (row.kind !== 'panel' || !fixed.includes((row.colour || '').toLowerCase())) continue;
   const box = document.getElementById(row.name);
-  if (getComputedStyle(box).visibility === 'hidden') continue;
+  if (!box.checkVisibility({visibilityProperty: true})) continue;
   for (const inner of rows)
     if (inner.textColour && inner.textColour.toLowerCase() === '#ffffff' &&
         box.contains(document.getElementById(inner.name)) && inner.name !== row.name)
@@ -148,11 +149,17 @@ def main():
                 failures.append("no message box for the resolution notice")
             check(driver, "the message box (a notice)", failures)
             page.close_box()
+
+            # "Beenden": the closing screen.
+            click(driver, *centre(driver, "#B_ende"))
+            if not driver.execute_script("return document.getElementById('window').hidden"):
+                failures.append("Beenden does not close the window")
+            check(driver, "the closing screen", failures)
         finally:
             driver.quit()
     for failure in failures:
         print(failure)
-    print(f"axe-core: 6 states checked, {len(failures)} failures")
+    print(f"axe-core: 7 states checked, {len(failures)} failures")
     return 1 if failures else 0
 
 
