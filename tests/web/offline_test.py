@@ -206,6 +206,8 @@ def check_fault_seen(driver, page_folder, work, failures):
             time.sleep(0.1)
         if not errors:
             failures.append("the installability check sees no fault in a manifest without icons")
+        print(f"installability check of a manifest without icons: "
+              f"{[error.get('errorId') for error in errors]}")
     finally:
         stop(server)
 

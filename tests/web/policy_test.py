@@ -3,8 +3,8 @@ through Selenium), the page opened from disk (file://) and served by scripts/web
 127.0.0.1:
 - the policy in the page allows nothing of another host: every source is 'none', 'self',
   'wasm-unsafe-eval', a style's hash, data: or blob:, and default-src is 'none';
-- the page worked (settings, the diagram's menu, a download, the Messplatz measuring, a clip
-  played, a table saved) meets no refusal of its policy;
+- the page worked (settings, the diagram's menu, a download, a refused entry's message box, the
+  Messplatz measuring, a clip played, a table saved) meets no refusal of its policy;
 - requests to another host made from the page's console (DevTools Runtime.evaluate): fetch,
   XMLHttpRequest, a beacon, a WebSocket, an EventSource, a fetch in a worker, an image, a
   background picture, a script, a module, a style sheet, a font, a frame, a sound, a prefetch
@@ -25,6 +25,7 @@ import tempfile
 import threading
 import time
 
+from guard_page import Page
 from network_test import DOWNLOAD, WORK, use_messplatz
 from page_input import click
 from picture_test import browser
@@ -185,6 +186,15 @@ def check_page(driver, url, foreign, failures):
             time.sleep(0.05)
         else:
             failures.append(f"{url}: the download did not arrive")
+        # A refused entry's message box, closed by its button (a form of method dialog).
+        page = Page(driver)
+        page.edit("E_u0", "abc")
+        page.leave("tab")
+        if not driver.execute_script("return document.getElementById('kv-message').open"):
+            failures.append(f"{url}: no message box for a refused entry")
+        page.close_box()
+        if driver.execute_script("return document.getElementById('kv-message').open"):
+            failures.append(f"{url}: the message box stays open after OK")
         use_messplatz(driver, url, work, failures)
         time.sleep(0.5)
     refusals = driver.execute_script(REFUSALS)
