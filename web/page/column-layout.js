@@ -202,7 +202,8 @@ export function createColumnLayout({ started, controls, windowElement, diagram }
       column.remove();
       root.classList.remove("kv-column");
       root.style.removeProperty("--kv-col-scale");
-      if (root.getAttribute("style") === "") root.removeAttribute("style");
+      for (const name of ["class", "style"])
+        if (root.getAttribute(name) === "") root.removeAttribute(name);
       column = null;
       picture = null;
       places = [];

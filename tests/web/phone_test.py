@@ -1,0 +1,366 @@
+"""The page on a phone held upright, in headless Chromium (Debian's chromium and chromium-driver,
+through Selenium), opened from disk with touch and a device pixel ratio of 3 (DevTools device
+metrics), driven by real taps (DevTools touch events) and real keys:
+- where the whole window would show at less than 0.6 of its size on a screen taller than wide
+  (390 x 844, 360 x 740, 500 x 900) the controls stand in one column, elsewhere (a tablet
+  upright, a small screen held across, a desktop) the whole window shows;
+- in the column: the diagram across the full width on top, then the groups in the window's
+  order (the signal's fields, the time range, the sampling panel, the converter, the views'
+  legends, the grids, the signal-to-noise figures, "Beenden"); every shown control whole inside
+  the page's width and scroll height and not covered where it is tapped; every control to tap
+  at least 44 CSS pixels high; nothing to scroll across;
+- the same texts and names as the whole window's, the same tab ring, and the entry guard's
+  refusals as in the whole window (the same message, the focus and the text back in the field,
+  the tapped control untouched); a tap ticks a view's box and the diagram shows it;
+- turned to landscape the whole window again, element for element as a page opened that way,
+  the focus kept; turned back, the column again.
+
+    python3 tests/web/phone_test.py PAGE
+"""
+
+import os
+import sys
+import tempfile
+import time
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from guard_test import QUOTE, range_message
+from page_input import WAIT_READY
+from picture_test import browser
+
+PHONES = [(390, 844), (360, 740)]
+RATIO = 3
+
+# Screens and whether they show the controls in one column: the window is 1004 x 692 CSS
+# pixels with its title; upright below 0.6 of that, the column.
+SCREENS = [((390, 844, 3), True), ((360, 740, 3), True), ((500, 900, 2), True),
+           ((768, 1024, 1), False), ((768, 1024, 2), False), ((600, 400, 2), False),
+           ((844, 390, 3), False), ((1280, 800, 1), False)]
+
+# A control of each group, in the order the column shows them from the top.
+GROUP_ORDER = ["diagram", "E_u0", "CB_tmax", "Label2", "RG_unibip", "E_umax", "CB_n", "CB_1",
+               "CB_quant2", "CB_tabt", "CB_udisk", "L_sn1", "B_ende"]
+
+# The controls to tap: entry fields, lists, check boxes, the radio group's items, the button.
+TAPPED = """
+const rows = kvantolab.layout.filter(r => ['entry', 'list', 'check', 'button'].includes(r.kind));
+const elements = rows.map(r => [r.name, document.getElementById(r.name)]);
+document.querySelectorAll('#RG_unibip label').forEach((item, i) =>
+  elements.push(['RG_unibip_item' + i, item]));
+return elements;"""
+
+GEOMETRY = """
+const root = document.documentElement;
+const shown = e => e.getClientRects().length > 0 && getComputedStyle(e).visibility === 'visible';
+const out = {scale: kvantolab.scale(), width: root.clientWidth, scrollWidth: root.scrollWidth,
+             bodyScrollWidth: document.body.scrollWidth, scrollHeight: root.scrollHeight,
+             controls: {}};
+for (const row of kvantolab.layout.concat([{name: 'diagram'}])) {
+  const e = document.getElementById(row.name);
+  if (!shown(e) || (row.kind === 'group') || (row.group === null)) continue;
+  const r = e.getBoundingClientRect();
+  out.controls[row.name] = {left: r.left, right: r.right, top: r.top + scrollY,
+                            bottom: r.bottom + scrollY, height: r.height, width: r.width};
+}
+return out;"""
+
+# Scrolls a control into the middle of the screen; its centre and whether a tap there reaches it.
+AIM = """
+const e = arguments[0];
+e.scrollIntoView({block: 'center', inline: 'nearest'});
+const r = e.getBoundingClientRect();
+const x = r.left + r.width / 2, y = r.top + r.height / 2;
+const hit = document.elementFromPoint(x, y);
+return [x, y, hit !== null && (e.contains(hit) || hit.contains(e) && hit.tagName === 'LABEL')];"""
+
+# Every control's texts and names, by id; not those of the frames, which hold other controls.
+TEXTS = """
+const out = {};
+const controls = kvantolab.layout.filter(row => row.group !== null)
+  .map(row => document.getElementById(row.name));
+for (const e of controls.concat([document.getElementById('kv-titlebar')])) {
+  out[e.id] = [e.textContent, e.value ?? null, e.getAttribute('aria-label'),
+               Array.from(e.querySelectorAll('input')).map(i => i.getAttribute('aria-label'))];
+}
+out.title = document.title;
+return out;"""
+
+STATE = """
+const a = document.activeElement;
+const owner = a.type === 'radio' ? 'RG_unibip_item' + a.value
+                                 : (a.id || (a.closest('[id]') ? a.closest('[id]').id : ''));
+const dialog = document.getElementById('kv-message');
+return {focus: owner, open: dialog.open,
+        title: document.getElementById('kv-message-title').textContent,
+        text: document.getElementById('kv-message-text').textContent,
+        value: a.value ?? null,
+        wholeSelected: a.selectionStart === 0 && a.selectionEnd === (a.value || '').length,
+        checked: Array.from(document.querySelectorAll('#window input'))
+                      .filter(i => i.type !== 'text')
+                      .map(i => i.closest('[id]').id + (i.type === 'radio' ? i.value : '') +
+                                '=' + i.checked).sort().join(),
+        closed: document.getElementById('window').hidden,
+        picture: document.getElementById('diagram').toDataURL()};"""
+
+# Refused entries: field, typed text, how it is left, the message's lines.
+REFUSED = [
+    ("E_u0", "12", "tap:E_us", range_message("12", "-10.000 <= Zahl <= 10.000")),
+    ("E_f", "4,5", "enter", range_message("4.5", " 0.100 <= Zahl <=  4.000")),
+    ("E_phi", "1e4933", "tap:CB_3", [QUOTE + "1e4933", "ist keine zulässige Zahl!"]),
+    ("E_umax", "20", "tap:B_ende", range_message("20", " 0.100 <= Zahl <= 15.000")),
+    ("E_us", "12 ", "tap:RG_unibip_item1", [QUOTE + "12 ", "enthält unzulässige Zeichen!"]),
+    ("E_us", "", "tab", [QUOTE, "enthält unzulässige Zeichen!"]),
+]
+
+
+class Phone:
+    def __init__(self, driver, page):
+        self.driver = driver
+        self.page = page
+
+    def screen(self, width, height, ratio, touch=True):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height,
+                                     "deviceScaleFactor": ratio, "mobile": touch})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": touch, "maxTouchPoints": 5})
+
+    def load(self):
+        self.driver.get("file://" + self.page)
+        self.driver.execute_async_script(WAIT_READY)
+
+    def turn(self, width, height, column):
+        """A new screen size on the same page; waits until the layout follows."""
+        self.screen(width, height, RATIO)
+        for _ in range(50):
+            if self.driver.execute_script("return kvantolab.scale().column") == column:
+                break
+            time.sleep(0.05)
+        time.sleep(0.2)
+
+    def element(self, name):
+        if name.startswith("RG_unibip_item"):
+            return self.driver.execute_script(
+                "return document.querySelectorAll('#RG_unibip label')[arguments[0]]",
+                int(name[-1]))
+        return self.driver.execute_script("return document.getElementById(arguments[0])", name)
+
+    def tap(self, name):
+        x, y, reached = self.driver.execute_script(AIM, self.element(name))
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": kind, "touchPoints": points})
+        time.sleep(0.15)
+        return reached
+
+    def tap_ok(self):
+        x, y = self.driver.execute_script("""
+            const r = document.querySelector('#kv-message button').getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];""")
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": kind, "touchPoints": points})
+        time.sleep(0.15)
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+        time.sleep(0.1)
+
+    def state(self):
+        return self.driver.execute_script(STATE)
+
+    def ring(self):
+        """The controls Tab goes to from the first, twice round."""
+        stops = [self.state()["focus"]]
+        for _ in range(40):
+            self.keys(Keys.TAB)
+            stops.append(self.state()["focus"])
+        return stops
+
+
+def check_screens(phone, failures):
+    for (width, height, ratio), column in SCREENS:
+        phone.screen(width, height, ratio, touch=width < height)
+        phone.load()
+        shown = phone.driver.execute_script("return kvantolab.scale()")
+        if shown["column"] != column:
+            failures.append(f"{width}x{height} at {ratio}: column {shown['column']}, not {column}")
+
+
+def check_column(phone, width, height, failures):
+    where = f"{width}x{height}"
+    # A view with the figures on, so that every group shows.
+    phone.tap("CB_quant1")
+    geometry = phone.driver.execute_script(GEOMETRY)
+    if not geometry["scale"]["column"]:
+        failures.append(f"{where}: no column: {geometry['scale']}")
+        return
+    if geometry["scrollWidth"] > geometry["width"] or geometry["bodyScrollWidth"] > width:
+        failures.append(f"{where}: scrolls across: {geometry['scrollWidth']}, "
+                        f"{geometry['bodyScrollWidth']} > {geometry['width']}")
+    controls = geometry["controls"]
+    for name, box in controls.items():
+        if (box["left"] < -0.01 or box["right"] > geometry["width"] + 0.01 or box["top"] < 0 or
+                box["bottom"] > geometry["scrollHeight"] + 0.01):
+            failures.append(f"{where}: {name} not whole on the page: {box}")
+    diagram = controls["diagram"]
+    if abs(diagram["width"] - geometry["width"]) > 0.5 or diagram["top"] > 60:
+        failures.append(f"{where}: the diagram not across the top: {diagram}")
+    tops = [controls[name]["top"] if name in controls else None for name in GROUP_ORDER]
+    if None in tops or tops != sorted(tops):
+        failures.append(f"{where}: the groups' order: {list(zip(GROUP_ORDER, tops))}")
+    for name, element in phone.driver.execute_script(TAPPED):
+        high = phone.driver.execute_script("return arguments[0].getBoundingClientRect().height",
+                                           element)
+        if high < 44:
+            failures.append(f"{where}: {name} is {high} pixels high")
+        if not phone.driver.execute_script(AIM, element)[2]:
+            failures.append(f"{where}: a tap on {name} does not reach it")
+    print(f"{where}: {len(controls)} controls in one column, {geometry['scrollHeight']} pixels "
+          f"down, the diagram at {geometry['scale']['cssScale']:.4f}")
+
+
+def refusal(phone, case):
+    """A refused entry made with the fingers and the keys; what the page shows then and after
+    "OK"."""
+    field, typed, how, _ = case
+    phone.load()
+    before = phone.state()
+    phone.tap(field)
+    phone.keys(typed if typed else Keys.DELETE)
+    if how == "tab":
+        phone.keys(Keys.TAB)
+    elif how == "enter":
+        phone.keys(Keys.ENTER)
+    else:
+        phone.tap(how.split(":")[1])
+    shown = phone.state()
+    phone.tap_ok()
+    after = phone.state()
+    return {"message": [shown["open"], shown["title"], shown["text"]],
+            "after": [after["open"], after["focus"], after["value"], after["wholeSelected"]],
+            "untouched": [after["checked"] == before["checked"], not after["closed"],
+                          after["picture"] == before["picture"]]}
+
+
+def check_same_as_window(phone, failures):
+    """Texts, names, the tab ring and the guard's refusals of the column against the whole
+    window's, in the same browser."""
+    phone.screen(1280, 800, 1, touch=True)
+    phone.load()
+    window_texts = phone.driver.execute_script(TEXTS)
+    window_ring = phone.ring()
+    window_refusals = [refusal(phone, case) for case in REFUSED]
+    for case, seen in zip(REFUSED, window_refusals):
+        expected = [True, "Fehler", "\n".join(case[3])]
+        if seen["message"] != expected:
+            failures.append(f"whole window, {case}: {seen['message']}")
+    for width, height in PHONES:
+        where = f"{width}x{height}"
+        phone.screen(width, height, RATIO)
+        phone.load()
+        texts = phone.driver.execute_script(TEXTS)
+        differ = sorted(name for name in set(texts) | set(window_texts)
+                        if texts.get(name) != window_texts.get(name))
+        if differ:
+            failures.append(f"{where}: texts or names differ from the window's: " +
+                            ", ".join(f"{name} {texts.get(name)} {window_texts.get(name)}"
+                                      for name in differ))
+        ring = phone.ring()
+        if ring != window_ring:
+            failures.append(f"{where}: the tab ring {ring}, the window's {window_ring}")
+        for case, expected in zip(REFUSED, window_refusals):
+            seen = refusal(phone, case)
+            if seen != expected:
+                failures.append(f"{where}: {case[:3]}: {seen}, in the window {expected}")
+            if seen["after"][:2] != [False, case[0]] or not seen["after"][3] or \
+                    not all(seen["untouched"]):
+                failures.append(f"{where}: {case[:3]}: afterwards {seen}")
+        print(f"{where}: the texts, the tab ring of {len(ring)} stops and "
+              f"{len(REFUSED)} refusals as in the window")
+
+
+WHOLE = """
+const stage = document.getElementById('kv-stage');
+const rects = {};
+for (const e of document.querySelectorAll('#window [id]')) {
+  const r = e.getBoundingClientRect();
+  rects[e.id] = [r.left, r.top, r.width, r.height].map(v => Math.round(v * 100) / 100);
+}
+return {html: document.getElementById('window').outerHTML,
+        title: document.getElementById('kv-titlebar').outerHTML,
+        transform: stage.style.transform, scale: kvantolab.scale(), rects: rects,
+        root: document.documentElement.outerHTML.length};"""
+
+
+def check_turning(phone, failures):
+    for width, height in PHONES:
+        where = f"{width}x{height}"
+        # Opened across: the whole window.
+        phone.screen(height, width, RATIO)
+        phone.load()
+        across = phone.driver.execute_script(WHOLE)
+        phone.turn(width, height, True)
+        phone.turn(height, width, False)
+        again = phone.driver.execute_script(WHOLE)
+        for key in across:
+            if again[key] != across[key]:
+                failures.append(f"{where}: turned back across, {key} differs")
+        # Turned while a field has the focus and a box is ticked in the column.
+        phone.turn(width, height, True)
+        phone.tap("CB_1")
+        phone.tap("E_us")
+        ticked = phone.state()
+        phone.turn(height, width, False)
+        turned = phone.state()
+        if turned["focus"] != "E_us" or turned["open"] or turned["checked"] != ticked["checked"]:
+            failures.append(f"{where}: turned with the focus in E_us: focus {turned['focus']}, "
+                            f"box open {turned['open']}, ticks {turned['checked']}, before "
+                            f"{ticked['checked']}")
+        shown = phone.driver.execute_script(WHOLE)
+        if shown["transform"] != across["transform"] or shown["rects"] != across["rects"]:
+            failures.append(f"{where}: turned after taps: not the whole window as before")
+        phone.turn(width, height, True)
+        print(f"{where}: turned across the whole window, element for element; back upright "
+              "the column")
+
+
+def check_tap_draws(phone, failures):
+    for width, height in PHONES:
+        phone.screen(width, height, RATIO)
+        phone.load()
+        before = phone.state()
+        phone.tap("CB_1")
+        after = phone.state()
+        if after["picture"] == before["picture"] or after["checked"] == before["checked"]:
+            failures.append(f"{width}x{height}: a tap on CB_1 changed nothing")
+
+
+def main():
+    page = os.path.abspath(sys.argv[1])
+    failures = []
+    with tempfile.TemporaryDirectory() as work:
+        driver = browser(os.path.join(work, "profile"))
+        try:
+            driver.set_script_timeout(60)
+            phone = Phone(driver, page)
+            check_screens(phone, failures)
+            for width, height in PHONES:
+                phone.screen(width, height, RATIO)
+                phone.load()
+                check_column(phone, width, height, failures)
+            check_tap_draws(phone, failures)
+            check_same_as_window(phone, failures)
+            check_turning(phone, failures)
+        finally:
+            driver.quit()
+    for failure in failures:
+        print(failure)
+    print(f"phone test: {len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
