@@ -8,7 +8,8 @@
 # entry (tests/web/lost_click_test.py); the scale and touch (tests/web/device_test.py); the
 # phone held upright: the controls in one column, each whole on the page and high enough for a
 # finger, the texts, the tab ring and the guard's refusals as in the window, turned to landscape
-# the whole window again (tests/web/phone_test.py); the downloads against kvantolab-export (tests/web/download_test.py); that the page requests nothing
+# the whole window again (tests/web/phone_test.py); the downloads against kvantolab-export
+# (tests/web/download_test.py); that the page requests nothing
 # but its own files (tests/web/network_test.py); that it adds no global but kvantolab
 # (tests/web/globals_test.py); that settings applied as a whole show what the window's own choice
 # shows (tests/web/apply_test.py); the look of the controls against the desktop window rendered

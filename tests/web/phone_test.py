@@ -13,7 +13,9 @@ metrics), driven by real taps (DevTools touch events) and real keys:
   refusals as in the whole window (the same message, the focus and the text back in the field,
   the tapped control untouched); a tap ticks a view's box and the diagram shows it;
 - turned to landscape the whole window again, element for element as a page opened that way,
-  the focus kept; turned back, the column again.
+  the focus kept; turned back, the column again; an on-screen keyboard, which takes height
+  alone, keeps the column; the Messplatz, opened by a long press on the diagram, fills the
+  screen over the column.
 
     python3 tests/web/phone_test.py PAGE
 """
@@ -327,6 +329,66 @@ def check_turning(phone, failures):
               "the column")
 
 
+def check_keyboard(phone, failures):
+    """An on-screen keyboard takes height alone, even more than the width: the column stays,
+    the field keeps the focus."""
+    for width, height in PHONES:
+        phone.screen(width, height, RATIO)
+        phone.load()
+        phone.tap("E_f")
+        phone.screen(width, width - 60, RATIO)
+        time.sleep(0.3)
+        state = phone.state()
+        column = phone.driver.execute_script("return kvantolab.scale().column")
+        if not column or state["focus"] != "E_f" or state["open"]:
+            failures.append(f"{width}x{height} with a keyboard: column {column}, focus "
+                            f"{state['focus']}, box open {state['open']}")
+
+
+MESSPLATZ = """
+const element = document.getElementById('kv-messplatz');
+const r = element.getBoundingClientRect();
+return {open: !element.hidden, fill: element.classList.contains('kv-mp-fill'),
+        box: [r.left, r.top, r.width, r.height],
+        view: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+        column: kvantolab.scale().column};"""
+
+
+def check_messplatz(phone, failures):
+    """The Messplatz opened by a long press on the diagram and its menu's entry fills the
+    screen over the column; closed, the column shows as before."""
+    for width, height in PHONES:
+        where = f"{width}x{height}"
+        phone.screen(width, height, RATIO)
+        phone.load()
+        x, y, _ = phone.driver.execute_script(AIM, phone.element("diagram"))
+        phone.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                     {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        time.sleep(0.7)
+        phone.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                     {"type": "touchEnd", "touchPoints": []})
+        entry = phone.driver.execute_script("""
+            return [...document.querySelectorAll('#kv-diagram-menu [role=menuitem]')]
+              .find(item => item.textContent.startsWith('Messplatz'));""")
+        if entry is None:
+            failures.append(f"{where}: no Messplatz in the diagram's menu")
+            continue
+        x, y, _ = phone.driver.execute_script(AIM, entry)
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            phone.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                         {"type": kind, "touchPoints": points})
+        time.sleep(0.5)
+        shown = phone.driver.execute_script(MESSPLATZ)
+        if (not shown["open"] or not shown["fill"] or not shown["column"] or
+                shown["box"] != [0, 0, *shown["view"]]):
+            failures.append(f"{where}: the Messplatz on the column: {shown}")
+        phone.tap("B_schliessen")
+        time.sleep(0.3)
+        closed = phone.driver.execute_script(MESSPLATZ)
+        if closed["open"] or not closed["column"]:
+            failures.append(f"{where}: the Messplatz closed: {closed}")
+
+
 def check_tap_draws(phone, failures):
     for width, height in PHONES:
         phone.screen(width, height, RATIO)
@@ -352,6 +414,8 @@ def main():
                 phone.load()
                 check_column(phone, width, height, failures)
             check_tap_draws(phone, failures)
+            check_keyboard(phone, failures)
+            check_messplatz(phone, failures)
             check_same_as_window(phone, failures)
             check_turning(phone, failures)
         finally:

@@ -50,8 +50,10 @@ export function startScaling(windowElement, column = null) {
   const stage = makeStage();
   let shown = { k: 1, crisp: true, cssScale: 1, left: 0, column: false };
   let resolution = null;
-  // The whole window's size, measured while it shows.
+  // The whole window's size, measured while it shows; the viewport's width the column was
+  // chosen at.
   let whole = null;
+  let columnWidth = 0;
 
   function fit() {
     // While the window is closed ("Beenden"), its scale stays for its return.
@@ -62,7 +64,10 @@ export function startScaling(windowElement, column = null) {
     if (!column?.shown()) whole = { width: stage.scrollWidth, height: stage.scrollHeight };
     if (!whole || whole.width === 0 || whole.height === 0) return;
     let fitted = fittedScale(whole.width, whole.height, viewWidth, viewHeight, ratio);
-    if (column && fitted.cssScale < COLUMN_BELOW && viewHeight > viewWidth) {
+    // An on-screen keyboard takes height alone: while the width stays, the column stays.
+    const upright = viewHeight > viewWidth || column?.shown() && viewWidth === columnWidth;
+    if (column && fitted.cssScale < COLUMN_BELOW && upright) {
+      columnWidth = viewWidth;
       stage.style.transform = "";
       stage.classList.remove("kv-smooth");
       const cssScale = column.show(document.documentElement.clientWidth);
