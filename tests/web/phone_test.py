@@ -106,6 +106,17 @@ return {focus: owner, open: dialog.open,
         closed: document.getElementById('window').hidden,
         picture: document.getElementById('diagram').toDataURL()};"""
 
+# The message box: whole on the screen, nothing in it to scroll across, "OK" high enough.
+BOX = """
+const dialog = document.getElementById('kv-message');
+const r = dialog.getBoundingClientRect();
+const ok = dialog.querySelector('button').getBoundingClientRect();
+const root = document.documentElement;
+return {whole: r.left >= 0 && r.top >= 0 && r.right <= root.clientWidth &&
+               r.bottom <= root.clientHeight,
+        across: dialog.scrollWidth <= dialog.clientWidth, ok: ok.height >= 44};
+"""
+
 # Refused entries: field, typed text, how it is left, the message's lines.
 REFUSED = [
     ("E_u0", "12", "tap:E_us", range_message("12", "-10.000 <= Zahl <= 10.000")),
@@ -239,9 +250,10 @@ def refusal(phone, case):
     else:
         phone.tap(how.split(":")[1])
     shown = phone.state()
+    box = phone.driver.execute_script(BOX)
     phone.tap_ok()
     after = phone.state()
-    return {"message": [shown["open"], shown["title"], shown["text"]],
+    return box, {"message": [shown["open"], shown["title"], shown["text"]],
             "after": [after["open"], after["focus"], after["value"], after["wholeSelected"]],
             "untouched": [after["checked"] == before["checked"], not after["closed"],
                           after["picture"] == before["picture"]]}
@@ -254,7 +266,7 @@ def check_same_as_window(phone, failures):
     phone.load()
     window_texts = phone.driver.execute_script(TEXTS)
     window_ring = phone.ring()
-    window_refusals = [refusal(phone, case) for case in REFUSED]
+    window_refusals = [refusal(phone, case)[1] for case in REFUSED]
     for case, seen in zip(REFUSED, window_refusals):
         expected = [True, "Fehler", "\n".join(case[3])]
         if seen["message"] != expected:
@@ -274,7 +286,9 @@ def check_same_as_window(phone, failures):
         if ring != window_ring:
             failures.append(f"{where}: the tab ring {ring}, the window's {window_ring}")
         for case, expected in zip(REFUSED, window_refusals):
-            seen = refusal(phone, case)
+            box, seen = refusal(phone, case)
+            if box != {"whole": True, "across": True, "ok": True}:
+                failures.append(f"{where}: {case[:3]}: the message box {box}")
             if seen != expected:
                 failures.append(f"{where}: {case[:3]}: {seen}, in the window {expected}")
             if seen["after"][:2] != [False, case[0]] or not seen["after"][3] or \
