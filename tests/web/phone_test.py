@@ -15,7 +15,8 @@ metrics), driven by real taps (DevTools touch events) and real keys:
 - turned to landscape the whole window again, element for element as a page opened that way,
   the focus kept; turned back, the column again; an on-screen keyboard, which takes height
   alone, keeps the column; the Messplatz, opened by a long press on the diagram, fills the
-  screen over the column.
+  screen over the column; "Beenden" closes the window and "Wieder öffnen" brings the column
+  back.
 
     python3 tests/web/phone_test.py PAGE
 """
@@ -234,6 +235,29 @@ def check_messplatz(phone, failures):
             failures.append(f"{where}: the Messplatz closed: {closed}")
 
 
+def check_closing(phone, failures):
+    """A tap on "Beenden" in the column closes the window; "Wieder öffnen", at least 44 pixels
+    high, brings the column back, the focus on the first control."""
+    for width, height in PHONES:
+        where = f"{width}x{height}"
+        phone.screen(width, height, RATIO)
+        phone.load()
+        phone.tap("B_ende")
+        closed = phone.driver.execute_script("""
+            const reopen = document.getElementById('kv-reopen');
+            return [document.getElementById('window').hidden,
+                    reopen.getBoundingClientRect().height];""")
+        if not closed[0] or closed[1] < 44:
+            failures.append(f"{where}: after Beenden: closed {closed[0]}, Wieder öffnen "
+                            f"{closed[1]} pixels high")
+        phone.tap("kv-reopen")
+        state = phone.state()
+        column = phone.driver.execute_script("return kvantolab.scale().column")
+        if state["closed"] or not column or state["focus"] != "E_u0":
+            failures.append(f"{where}: reopened: closed {state['closed']}, column {column}, "
+                            f"focus {state['focus']}")
+
+
 def check_tap_draws(phone, failures):
     for width, height in PHONES:
         phone.screen(width, height, RATIO)
@@ -261,6 +285,7 @@ def main():
             check_tap_draws(phone, failures)
             check_keyboard(phone, failures)
             check_messplatz(phone, failures)
+            check_closing(phone, failures)
             check_same_as_window(phone, failures)
             check_turning(phone, failures)
         finally:
