@@ -6,7 +6,10 @@
 # guard (tests/web/guard_test.py); the tab ring, the title and the accessible names
 # (tests/web/ring_test.py); a click on a check box's or radio item's caption right after an
 # entry (tests/web/lost_click_test.py); the scale and touch (tests/web/device_test.py); the
-# downloads against kvantolab-export (tests/web/download_test.py); that the page requests nothing
+# phone held upright: the controls in one column, each whole on the page and high enough for a
+# finger, the texts, the tab ring and the guard's refusals as in the window, turned to landscape
+# the whole window again (tests/web/phone_test.py); the downloads against kvantolab-export
+# (tests/web/download_test.py); that the page requests nothing
 # but its own files (tests/web/network_test.py); that it adds no global but kvantolab
 # (tests/web/globals_test.py); that settings applied as a whole show what the window's own choice
 # shows (tests/web/apply_test.py); the look of the controls against the desktop window rendered
@@ -41,6 +44,7 @@ fi
 /usr/bin/python3 tests/web/ring_test.py build/web/index.html
 /usr/bin/python3 tests/web/lost_click_test.py build/web/index.html
 /usr/bin/python3 tests/web/device_test.py build/web/index.html
+/usr/bin/python3 tests/web/phone_test.py build/web/index.html
 /usr/bin/python3 tests/web/download_test.py "$tool" build/web/index.html
 /usr/bin/python3 tests/web/network_test.py build/web/index.html
 /usr/bin/python3 tests/web/globals_test.py build/web/index.html

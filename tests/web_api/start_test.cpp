@@ -61,11 +61,24 @@ TEST_F(PageApi, StartGivesTheWindowItsRowsFocusRulesAndState) {
     EXPECT_EQ(static_cast<std::size_t>(rows.size()), kLayoutRows.size() - 1 + 18);
     for (const QJsonValue& value : rows) {
         const QJsonObject row = value.toObject();
-        for (const char* member :
-             {"name", "parent", "kind", "x", "y", "width", "height", "text", "colour", "textColour",
-              "tab", "selected", "accessibleName", "itemNames", "items", "keyboard", "viewBit"})
+        for (const char* member : {"name", "parent", "kind", "x", "y", "width", "height", "text",
+                                   "colour", "textColour", "tab", "selected", "accessibleName",
+                                   "itemNames", "items", "keyboard", "viewBit", "group"})
             EXPECT_TRUE(row.contains(Q(member)))
                 << row.value(Q("name")).toString().toStdString() << " " << member;
+    }
+    // The groups in the order a narrow screen shows them; each row names one of them or, a
+    // frame of the window's arrangement, none.
+    const QStringList groups = Texts(start.value(Q("groups")).toArray());
+    EXPECT_EQ(groups,
+              (QStringList{Q("diagram"), Q("signal"), Q("timeRange"), Q("sampling"), Q("converter"),
+                           Q("views"), Q("grids"), Q("figures"), Q("end")}));
+    EXPECT_EQ(RowNamed(rows, "E_u0").value(Q("group")).toString(), Q("signal"));
+    EXPECT_EQ(RowNamed(rows, "CB_2").value(Q("group")).toString(), Q("views"));
+    EXPECT_TRUE(RowNamed(rows, "P_ut").value(Q("group")).isNull());
+    for (const QJsonValue& value : rows) {
+        const QJsonValue group = value.toObject().value(Q("group"));
+        EXPECT_TRUE(group.isNull() || groups.contains(group.toString()));
     }
     // A field that takes negative numbers gets the full keyboard.
     for (const auto& [field, keyboard] :

@@ -47,6 +47,7 @@ std::string StartJson() {
         {"messageTitles",
          {MessageTitle(MessageKind::Error), MessageTitle(MessageKind::Information)}},
         {"rows", web::LayoutRows()},
+        {"groups", web::GroupOrder()},
         {"focus", web::FocusRules()},
         {"answer", web::AnswerObject(ThePage().Start())}};
     return web::JsonText(start);

@@ -1,6 +1,7 @@
 #include "web/api/layout_json.h"
 
 #include "layout/accessible_names.h"
+#include "layout/control_groups.h"
 #include "layout/expanded_rows.h"
 #include "layout/focus_rules.h"
 #include "layout/list_items.h"
@@ -98,7 +99,9 @@ Json Row(const ExpandedRow& expanded) {
             {"itemNames", itemNames},
             {"items", items},
             {"keyboard", row.kind == ControlKind::EntryField ? Json(Keyboard(row)) : Json(nullptr)},
-            {"viewBit", expanded.viewBit}};
+            {"viewBit", expanded.viewBit},
+            {"group", GroupOf(expanded) != ControlGroup::None ? Json(GroupName(GroupOf(expanded)))
+                                                              : Json(nullptr)}};
 }
 
 } // namespace
@@ -108,6 +111,13 @@ Json LayoutRows() {
     for (const ExpandedRow& expanded : ExpandedLayoutRows())
         rows.push_back(Row(expanded));
     return rows;
+}
+
+Json GroupOrder() {
+    Json groups = Json::array();
+    for (const ControlGroup group : kGroupOrder)
+        groups.push_back(GroupName(group));
+    return groups;
 }
 
 Json FocusRules() {

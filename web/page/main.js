@@ -5,6 +5,7 @@
 //   scale shown), openMenu(x, y) (the diagram's menu at a place in the viewport),
 //   messplatz.state() (what the Messplatz shows and has asked its station for) }.
 import { createActions } from "./page-actions.js";
+import { createColumnLayout } from "./column-layout.js";
 import { askForKeyboards } from "./device.js";
 import { createDiagramMenu } from "./diagram-menu.js";
 import { createDownloads } from "./downloads.js";
@@ -53,7 +54,8 @@ async function start() {
   wireClosing(windowElement, endButton, focusFirst);
   const messplatzEntry = launchMessplatz({ messplatz, windowElement, box, endButton });
   const menu = createDiagramMenu(diagram, createDownloads(kv), [messplatzEntry]);
-  scale = startScaling(windowElement);
+  scale = startScaling(windowElement,
+                       createColumnLayout({ started, controls, windowElement, diagram }));
 
   const page = {
     ready: false,

@@ -39,27 +39,53 @@ export function fittedScale(width, height, viewWidth, viewHeight, ratio) {
   return { k: cssScale * ratio, crisp: false, cssScale };
 }
 
+// Below this scale of the whole window, on a screen taller than wide (a phone held upright), the
+// window's controls are shown in one column instead (column-layout.js).
+const COLUMN_BELOW = 0.6;
+
 // Puts the window into its stage and keeps it scaled; returns shown(), the scale shown:
-// { k (device pixels per window pixel), crisp (k whole), cssScale, left }.
-export function startScaling(windowElement) {
+// { k (device pixels per window pixel), crisp (k whole), cssScale, left, column (the controls
+// in one column; k and cssScale then the diagram's) }. column: the column layout, or none.
+export function startScaling(windowElement, column = null) {
   const stage = makeStage();
-  let shown = { k: 1, crisp: true, cssScale: 1 };
+  let shown = { k: 1, crisp: true, cssScale: 1, left: 0, column: false };
   let resolution = null;
+  // The whole window's size, measured while it shows; the viewport's width the column was
+  // chosen at.
+  let whole = null;
+  let columnWidth = 0;
 
   function fit() {
     // While the window is closed ("Beenden"), its scale stays for its return.
     if (windowElement.hidden) return;
     const ratio = window.devicePixelRatio || 1;
-    const width = stage.scrollWidth, height = stage.scrollHeight;
     const viewWidth = document.documentElement.clientWidth;
     const viewHeight = document.documentElement.clientHeight;
-    if (width === 0 || height === 0) return;
-    const { k, crisp, cssScale } = fittedScale(width, height, viewWidth, viewHeight, ratio);
+    if (!column?.shown()) whole = { width: stage.scrollWidth, height: stage.scrollHeight };
+    if (!whole || whole.width === 0 || whole.height === 0) return;
+    let fitted = fittedScale(whole.width, whole.height, viewWidth, viewHeight, ratio);
+    // An on-screen keyboard takes height alone: while the width stays, the column stays.
+    const upright = viewHeight > viewWidth || column?.shown() && viewWidth === columnWidth;
+    if (column && fitted.cssScale < COLUMN_BELOW && upright) {
+      columnWidth = viewWidth;
+      stage.style.transform = "";
+      stage.classList.remove("kv-smooth");
+      const cssScale = column.show(document.documentElement.clientWidth);
+      shown = { k: cssScale * ratio, crisp: false, cssScale, left: 0, column: true };
+      return;
+    }
+    if (column?.shown()) {
+      column.hide();
+      whole = { width: stage.scrollWidth, height: stage.scrollHeight };
+      fitted = fittedScale(whole.width, whole.height, viewWidth, viewHeight, ratio);
+    }
+    const { k, crisp, cssScale } = fitted;
+    const width = whole.width;
     // Centred across, on a whole device pixel; at the top.
     const left = Math.max(0, Math.floor((viewWidth - width * cssScale) * ratio / 2)) / ratio;
     stage.style.transform = `translate(${left}px, 0px) scale(${cssScale})`;
     stage.classList.toggle("kv-smooth", !crisp);
-    shown = { k, crisp, cssScale, left };
+    shown = { k, crisp, cssScale, left, column: false };
   }
 
   // A change of the device pixel ratio (browser zoom, another screen) fires no resize everywhere.
