@@ -21,7 +21,7 @@ root="$PWD"
 tools=build/web-tools
 web=build/web-wasm
 out=build/web
-jobs="$(nproc)"
+jobs="${KVANTOLAB_JOBS:-$(nproc)}"
 
 serve=()
 while [ $# -gt 0 ]; do
@@ -44,7 +44,7 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 needed=(emscripten nodejs fonts-wine build-essential cmake qt6-base-dev libgl-dev
         qt6-multimedia-dev libfftw3-dev libsoxr-dev libpng-dev pkg-config qt6-qpa-plugins
-        nlohmann-json3-dev dpkg-dev patch)
+        nlohmann-json3-dev dpkg-dev patch libqrencode-dev)
 missing=()
 for p in "${needed[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
