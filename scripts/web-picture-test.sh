@@ -14,7 +14,9 @@
 # by keys, the main window unchanged (tests/web/messplatz_open_test.py), where it shows, by touch,
 # moved (tests/web/messplatz_place_test.py), what it shows, plays and saves against
 # kvantolab-export (tests/web/messplatz_measure_test.py), and its station's requests and the
-# sound (tests/web/messplatz_station_test.py).
+# sound (tests/web/messplatz_station_test.py); the settings as a link: a table of links against
+# kvantolab-export's options and messages, "Link kopieren", the QR codes read back by zbarimg,
+# the lesson examples (tests/web/link_test.py).
 #   bash scripts/web-picture-test.sh [KVANTOLAB_EXPORT [SETS [SEED]]]
 # Without a kvantolab-export it builds one in build/web-tools.
 set -euo pipefail
@@ -22,7 +24,7 @@ cd "$(dirname "$0")/.."
 tool="${1:-}"
 sets="${2:-200}"
 seed="${3:-20261216}"
-for p in chromium chromium-driver python3-selenium; do
+for p in chromium chromium-driver python3-selenium zbar-tools; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
         { echo "$p is missing: run scripts/install-deps.sh" >&2; exit 1; }
 done
@@ -42,6 +44,7 @@ fi
 /usr/bin/python3 tests/web/network_test.py build/web/index.html
 /usr/bin/python3 tests/web/globals_test.py build/web/index.html
 /usr/bin/python3 tests/web/apply_test.py build/web/index.html
+/usr/bin/python3 tests/web/link_test.py "$tool" build/web/index.html
 /usr/bin/python3 tests/web/messplatz_open_test.py build/web/index.html
 /usr/bin/python3 tests/web/messplatz_place_test.py build/web/index.html
 /usr/bin/python3 tests/web/messplatz_measure_test.py "$tool" build/web/index.html

@@ -171,16 +171,20 @@ Answer Page::Open(const DiagramSettings& settings) {
     model_.Selection = settings.selection;
     grids_ = settings.grids;
     Answer answer = Redraw(RedrawCause::ConverterChange, {});
-    // U max's text comes with the converter's; the other fields show their values as an
-    // accepted entry shows them.
+    // U max's text comes with the converter's; a field at its start value shows its start
+    // text, as the window starts, the others their values as an accepted entry shows them.
+    TSignalModel start;
+    SetModelDefaults(start);
     std::vector<ShownControl> fields;
     for (const ExpandedRow& expanded : ExpandedLayoutRows()) {
         const ControlRow& row = expanded.row;
         if (row.kind != ControlKind::EntryField || row.entry == EntryField::Umax)
             continue;
-        fields.push_back(
-            {.name = row.name,
-             .text = FormatNumber(EntryValue(model_, row.entry), RuleOf(row.entry).pattern)});
+        const Real value = EntryValue(model_, row.entry);
+        fields.push_back({.name = row.name,
+                          .text = SameBits(value, EntryValue(start, row.entry))
+                                      ? std::string(row.text)
+                                      : FormatNumber(value, RuleOf(row.entry).pattern)});
     }
     answer.state->controls.insert(answer.state->controls.begin(), fields.begin(), fields.end());
     return answer;

@@ -2,7 +2,7 @@
 // modules on white as large as the screen allows, the link written below it. Escape or a click
 // closes it, and the focus goes back to where it was. The code is made by the npm package
 // qrcode (error correction level M) and drawn module by module onto a canvas.
-import QRCode from "qrcode";
+import { create as createQrCode } from "qrcode/lib/core/qrcode.js";
 
 const QUIET_MODULES = 4; // the white margin a reader needs, in modules
 const TEXT_SHARE = 0.18; // of the screen's height kept for the link below the code
@@ -17,7 +17,7 @@ export function createQrOverlay(address) {
   overlay.setAttribute("aria-label", "QR-Code des Links");
   overlay.tabIndex = -1;
   Object.assign(overlay.style, {
-    position: "fixed", inset: "0", zIndex: "30", background: "#fff", display: "flex",
+    position: "fixed", inset: "0", zIndex: "30", background: "#fff", display: "none",
     flexDirection: "column", alignItems: "center", justifyContent: "center", gap: "2vh",
     cursor: "pointer", outline: "none",
   });
@@ -37,7 +37,7 @@ export function createQrOverlay(address) {
   let returnFocus = null;
 
   function draw(link) {
-    const { modules } = QRCode.create(link, { errorCorrectionLevel: "M" });
+    const { modules } = createQrCode(link, { errorCorrectionLevel: "M" });
     const count = modules.size + 2 * QUIET_MODULES;
     const side = Math.min(window.innerWidth * 0.96,
                           window.innerHeight * (1 - TEXT_SHARE) * 0.96);
@@ -59,9 +59,15 @@ export function createQrOverlay(address) {
     text.textContent = link;
   }
 
+  // Its style's display would override the hidden attribute: both are set.
+  function setShown(shown) {
+    overlay.hidden = !shown;
+    overlay.style.display = shown ? "flex" : "none";
+  }
+
   function close() {
     if (overlay.hidden) return;
-    overlay.hidden = true;
+    setShown(false);
     if (returnFocus && returnFocus.isConnected) returnFocus.focus({ preventScroll: true });
     returnFocus = null;
   }
@@ -79,7 +85,7 @@ export function createQrOverlay(address) {
   return () => {
     returnFocus = document.activeElement;
     draw(address());
-    overlay.hidden = false;
+    setShown(true);
     overlay.focus({ preventScroll: true });
   };
 }
