@@ -8,13 +8,14 @@
 //
 // Checks, for a fragment: every message of a refused part is non-empty and comes once; the link
 // written for the settings read consists of the fragment's plain characters only and reads back
-// without a refusal to the same settings bit for bit; a fragment of one part is refused with
-// exactly the message the command line gives its argument "--name=value" (or "--name"), unless
-// it names an option of the tool that is no setting of the diagram; a fragment read without a
-// refusal sets what the same arguments set on the command line.
-// For an argument list: a refusal has a message; read without one, the settings' link reads back
-// to the same settings bit for bit.
+// without a refusal to the same settings bit for bit (the converter's values derived again, as
+// every computation derives them); a fragment of one part is refused with exactly the message the
+// command line gives its argument "--name=value" (or "--name"), unless it names an option of the
+// tool that is no setting of the diagram; a fragment read without a refusal sets what the same
+// arguments set on the command line. For an argument list: a refusal has a message; read without
+// one, the settings' link reads back to the same settings bit for bit.
 
+#include "model/converter.h"
 #include "model/signal_model.h"
 #include "tables/option_arguments.h"
 #include "tables/option_table.h"
@@ -40,6 +41,9 @@ bool SameSettings(const DiagramSettings& a, const DiagramSettings& b) {
     kvantolab::TSignalModel left = a.model;
     kvantolab::TSignalModel right = b.model;
     left.Selection = right.Selection = 0;
+    // What the converter derives is derived again before every computation (Recompute).
+    kvantolab::DeriveConverterValues(left);
+    kvantolab::DeriveConverterValues(right);
     return kvantolab::SameModel(left, right) && a.selection == b.selection &&
            a.grids.levelGrid == b.grids.levelGrid && a.grids.sampleGrid == b.grids.sampleGrid;
 }

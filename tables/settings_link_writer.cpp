@@ -1,12 +1,15 @@
 #include "model/admissible_values.h"
 #include "model/number_text.h"
+#include "model/parse_number.h"
 #include "tables/exact_number.h"
 #include "tables/option_choices.h"
 #include "tables/option_table.h"
 #include "tables/percent_coding.h"
 #include "tables/settings_link.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kvantolab {
 
@@ -50,8 +53,72 @@ bool ReadsBackAs(EntryField field, const std::string& text, Real stored) {
            SameBits(StoredValue(model, field), stored);
 }
 
+// A decimal mantissa of up to 38 digits.
+__extension__ using Wide = unsigned __int128;
+
+std::string WideText(Wide value) {
+    std::string text;
+    do {
+        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return text;
+}
+
+// What the model stores of a text read as the field reads it (f in kHz stored in Hz); none
+// for a text that is no number.
+std::optional<Real> StoredOf(EntryField field, const std::string& text) {
+    const ParseResult read = ParseNumber(text);
+    if (read.status != ParseStatus::Number || read.position != 0)
+        return std::nullopt;
+    return field == EntryField::F ? read.value * 1000 : read.value;
+}
+
+std::string MantissaText(bool negative, Wide mantissa, int exponent) {
+    return std::string(negative ? "-" : "") + WideText(mantissa) + "e" + std::to_string(exponent);
+}
+
+// Beyond 19 digits the reading rounds as it goes and may miss a value that no shorter text
+// gives. What it gives grows with the digits, so the mantissas of 20 ... 26 digits around the
+// value's own decimals are searched by halving for one that gives the value's bits.
+std::optional<std::string> LongText(EntryField field, Real typed, Real stored) {
+    for (int digits = 20; digits <= 26; ++digits) {
+        const std::string scientific = ScientificNumberText(typed, digits);
+        const bool negative = scientific[0] == '-';
+        const std::size_t e = scientific.find('e');
+        if (e == std::string::npos)
+            return std::nullopt;
+        Wide mantissa = 0;
+        for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+            if (scientific[i] != '.')
+                mantissa = mantissa * 10 + static_cast<unsigned>(scientific[i] - '0');
+        const int exponent = std::stoi(scientific.substr(e + 1)) - (digits - 1);
+        Wide reach = 1;
+        for (int i = 19; i < digits; ++i)
+            reach *= 10;
+        // The first mantissa in [low, high] whose magnitude reads to at least |stored|.
+        Wide low = mantissa > reach ? mantissa - reach : 0;
+        Wide high = mantissa + reach;
+        const Real target = negative ? -stored : stored;
+        while (low < high) {
+            const Wide middle = low + (high - low) / 2;
+            const std::optional<Real> read = StoredOf(field, MantissaText(false, middle, exponent));
+            if (!read)
+                return std::nullopt;
+            if (*read < target)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        const std::string text = MantissaText(negative, low, exponent);
+        if (ReadsBackAs(field, text, stored))
+            return text;
+    }
+    return std::nullopt;
+}
+
 // The shortest text of the field's value that its entry check reads back to the same bits:
-// fixed decimals first, then the exponent form, then all 21 digits.
+// fixed decimals first, then the exponent form, then longer mantissas.
 std::string EntryText(const TSignalModel& model, EntryField field) {
     const Real typed = EntryValue(model, field);
     const Real stored = StoredValue(model, field);
@@ -66,7 +133,7 @@ std::string EntryText(const TSignalModel& model, EntryField field) {
         if (ReadsBackAs(field, text, stored))
             return text;
     }
-    return ExactNumberText(typed);
+    return LongText(field, typed, stored).value_or(ExactNumberText(typed));
 }
 
 int TimeRangeItemOf(Real tmax) {

@@ -3,6 +3,7 @@
 // message the tool prints for the same option, every accepted part sets what the option sets.
 // The written link reads back to the same settings and is what `--link` prints.
 #include "export/export_options.h"
+#include "model/converter.h"
 #include "model/signal_model.h"
 #include "tables/lesson_examples.h"
 #include "tables/settings_link.h"
@@ -23,6 +24,9 @@ bool SameSettings(const DiagramSettings& a, const DiagramSettings& b) {
     TSignalModel left = a.model;
     TSignalModel right = b.model;
     left.Selection = right.Selection = 0;
+    // What the converter derives is derived again before every computation (Recompute).
+    kvantolab::DeriveConverterValues(left);
+    kvantolab::DeriveConverterValues(right);
     return SameModel(left, right) && a.selection == b.selection &&
            a.grids.levelGrid == b.grids.levelGrid && a.grids.sampleGrid == b.grids.sampleGrid;
 }
