@@ -123,13 +123,13 @@ std::string EntryText(const TSignalModel& model, EntryField field) {
     const Real typed = EntryValue(model, field);
     const Real stored = StoredValue(model, field);
     for (int decimals = 0; decimals <= 18; ++decimals) {
-        const std::string text =
+        std::string text =
             WithoutTrailingZeros(WithoutBlanks(FormatNumber(typed, {0, decimals, false})));
         if (ReadsBackAs(field, text, stored))
             return text;
     }
     for (int digits = 1; digits <= 18; ++digits) {
-        const std::string text = WithoutBlanks(FormatNumber(typed, {0, digits, true}));
+        std::string text = WithoutBlanks(FormatNumber(typed, {0, digits, true}));
         if (ReadsBackAs(field, text, stored))
             return text;
     }

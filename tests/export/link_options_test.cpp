@@ -156,7 +156,7 @@ TEST_P(GoodLinks, SetWhatTheOptionsSetAndAreWrittenBack) {
     const LinkReading reading = ReadSettingsLink(c.fragment);
     EXPECT_TRUE(reading.refusals.empty()) << reading.refusals.front();
     std::vector<std::string> args = c.args;
-    args.push_back("--link");
+    args.emplace_back("--link");
     const ParsedArguments tool = ParseExportArguments(args);
     ASSERT_TRUE(tool.ok) << tool.error;
     EXPECT_TRUE(SameSettings(reading.settings, tool.request));
