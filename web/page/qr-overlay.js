@@ -37,7 +37,15 @@ export function createQrOverlay(address) {
   let returnFocus = null;
 
   function draw(link) {
-    const { modules } = createQrCode(link, { errorCorrectionLevel: "M" });
+    let modules;
+    try {
+      ({ modules } = createQrCode(link, { errorCorrectionLevel: "M" }));
+    } catch {
+      canvas.hidden = true;
+      text.textContent = `Der Link ist zu lang für einen QR-Code (${link.length} Zeichen): ${link}`;
+      return;
+    }
+    canvas.hidden = false;
     const count = modules.size + 2 * QUIET_MODULES;
     const side = Math.min(window.innerWidth * 0.96,
                           window.innerHeight * (1 - TEXT_SHARE) * 0.96);
@@ -80,11 +88,13 @@ export function createQrOverlay(address) {
     event.stopImmediatePropagation();
   }, true);
   overlay.addEventListener("click", close);
-  window.addEventListener("resize", () => { if (!overlay.hidden) draw(text.textContent); });
+  let shownLink = "";
+  window.addEventListener("resize", () => { if (!overlay.hidden) draw(shownLink); });
 
   return () => {
     returnFocus = document.activeElement;
-    draw(address());
+    shownLink = address();
+    draw(shownLink);
     setShown(true);
     overlay.focus({ preventScroll: true });
   };
