@@ -256,6 +256,18 @@ def option_reader_seeds() -> None:
         "args_missing_value": arguments + b"--uo",
         "args_outputs": arguments + b"--png\x00a.png\x00--scale=3\x00--link\x00--uo=3",
         "args_refused": arguments + b"--levels=8\x00--bits=4",
+        # Findings kept: a value that no text of up to 19 digits gives back ...
+        "link_phi_23_digits":
+            fragment + b"phi=12.346789012322839450617&us=0.10000000000000views=000000001",
+        "link_uo_50_digits":
+            fragment + b"uo=-6.588888888888882888888888888888888888888888888888&us=1,\xff\xff"
+            b"\xff\xff25&\x07\x000&phi=-179.999&umax=15&tmax=0.5&levels=16777217&unipoll"
+            b"\xea\xb7\x83{\x99\xe6\x87\xc5\x02@e-gr)d",
+        # ... and U max read before the converter's switches (its derived values differ until
+        # they are derived again).
+        "link_umax_after_the_converter":
+            fragment + b"uo=-2.\xc2&us=1,25&f=4&phi=-17&levels=16777216&unipolar&views=all&"
+            b"no-level-grid91=9i.7-99&umev=4&phi=-179.999&umax=1",
     }
     for name, data in seeds.items():
         write("fuzz_option_reader", name, data)
