@@ -9,8 +9,9 @@ set(KVANTOLAB_MAINTAINER "KVANTOLAB maintainers <kvantolab@users.noreply.github.
 set(KVANTOLAB_WEB_DIR "" CACHE PATH "A built browser edition to install as share/kvantolab/web")
 if(KVANTOLAB_WEB_DIR)
     set(kvantolab_web_files index.html kvantolab.js tahoma.LICENSE.txt fftw3.LICENSE.txt
-                            libsoxr.LICENSE.txt kvantolab.webmanifest sw.js icon-192.png
-                            icon-512.png apple-touch-icon.png)
+                            libsoxr.LICENSE.txt qrcode.LICENSE.txt dijkstrajs.LICENSE.txt
+                            kvantolab.webmanifest sw.js icon-192.png icon-512.png
+                            apple-touch-icon.png)
     list(TRANSFORM kvantolab_web_files PREPEND ${KVANTOLAB_WEB_DIR}/)
     foreach(file ${kvantolab_web_files})
         if(NOT EXISTS ${file})

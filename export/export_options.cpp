@@ -1,17 +1,15 @@
 #include "export/export_options.h"
 
 #include "export/option_reader.h"
-#include "export/option_table.h"
-#include "model/admissible_values.h"
 #include "model/converter.h"
+#include "tables/option_arguments.h"
+#include "tables/option_refusals.h"
 
 #include <string_view>
 
 namespace kvantolab {
 
 namespace {
-
-constexpr std::string_view kHelpHint = "\nAlle Optionen zeigt:  kvantolab-export --help";
 
 bool Refuse(ParsedArguments& parsed, std::string message) {
     parsed.error = std::move(message);
@@ -23,8 +21,12 @@ bool AsksForAnOutput(ParsedArguments& parsed) {
     const ExportRequest& request = parsed.request;
     if (request.help || request.version)
         return true;
+    if (!request.qrPath.empty() && request.linkBase.empty())
+        return Refuse(parsed, "Die Option --qr verlangt --link-base URL: ein QR-Code braucht "
+                              "die ganze Adresse der Seite.");
     if (request.pngPath.empty() && request.svgPath.empty() && request.csvPath.empty() &&
-        request.spreadsheetPath.empty() && !AsksForStationOutput(request))
+        request.spreadsheetPath.empty() && !AsksForStationOutput(request) && !request.link &&
+        request.qrPath.empty())
         return Refuse(parsed, "Keine Ausgabe gewählt: bitte --png, --svg oder --csv angeben." +
                                   std::string(kHelpHint));
     return true;
@@ -44,37 +46,14 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& args) {
     SetModelDefaults(request.model);
     DeriveConverterValues(request.model);
     OptionReader reader(parsed);
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-            Refuse(parsed, "Unerwartetes Argument: " + arg + std::string(kHelpHint));
-            return parsed;
-        }
-        // "--name value" or "--name=value".
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        const ExportOption* option = FindExportOption(name);
-        if (option == nullptr) {
-            Refuse(parsed, "Unbekannte Option: " + name + std::string(kHelpHint));
-            return parsed;
-        }
-        const bool takesValue = !option->value.empty();
-        std::string value;
-        if (equals != std::string::npos) {
-            if (!takesValue) {
-                Refuse(parsed, "Die Option " + name + " nimmt keinen Wert.");
-                return parsed;
-            }
-            value = arg.substr(equals + 1);
-        } else if (takesValue) {
-            if (i + 1 >= args.size()) {
-                Refuse(parsed, "Die Option " + name + " verlangt einen Wert.");
-                return parsed;
-            }
-            value = args[++i];
-        }
-        if (!reader.Apply(*option, value))
-            return parsed;
+    const std::optional<std::string> refusal =
+        ReadOptionArguments(args, [&](const ExportOption& option, const std::string& value) {
+            return reader.Apply(option, value) ? std::nullopt
+                                               : std::optional<std::string>(parsed.error);
+        });
+    if (refusal) {
+        parsed.error = *refusal;
+        return parsed;
     }
     parsed.ok = AsksForAnOutput(parsed);
     parsed.request.model.Selection = parsed.request.selection;

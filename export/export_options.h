@@ -1,8 +1,7 @@
 #pragma once
 
 #include "export/station_choices.h"
-#include "model/signal_model.h"
-#include "plot/diagram.h"
+#include "tables/diagram_settings.h"
 
 #include <cstdint>
 #include <string>
@@ -14,12 +13,9 @@ inline constexpr int kMinScale = 1;
 inline constexpr int kMaxScale = 4;
 inline constexpr int kDefaultScale = 2;
 
-// What one run of the export is asked to do. The model holds the window's defaults with the
-// options applied over them; nothing is computed yet.
-struct ExportRequest {
-    TSignalModel model;
-    std::uint8_t selection = 0;
-    GridSwitches grids{true, true};
+// What one run of the export is asked to do: the diagram's settings (the window's defaults with
+// the options applied over them; nothing is computed yet) and the files to write.
+struct ExportRequest : DiagramSettings {
     std::string pngPath; // empty: no picture
     int scale = kDefaultScale;
     std::string svgPath;         // empty: no vector graphics
@@ -36,6 +32,10 @@ struct ExportRequest {
     std::string spectrumPath;
     std::string snPlotPath;
     std::string spectrumPlotPath;
+    // The settings as a link: its fragment printed, its QR code written, the page's address.
+    bool link = false;
+    std::string qrPath;
+    std::string linkBase;
     bool help = false;
     bool version = false;
 };

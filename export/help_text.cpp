@@ -54,7 +54,8 @@ std::string HelpText() {
         "Aufruf: kvantolab-export [Optionen] --png DATEI | --svg DATEI | --csv DATEI |\n"
         "                                    --tabelle DATEI | --wav DATEI |\n"
         "                                    --sn-table DATEI | --spectrum DATEI |\n"
-        "                                    --sn-plot DATEI | --spectrum-plot DATEI\n"
+        "                                    --sn-plot DATEI | --spectrum-plot DATEI |\n"
+        "                                    --qr DATEI | --link\n"
         "\n"
         "Zeichnet das Diagramm von KVANTOLAB ohne Fenster als Bild (PNG) oder Vektorgrafik\n"
         "(SVG) und schreibt die Zahlen dahinter als Tabelle (CSV); dazu die Tabellen,\n"
@@ -84,7 +85,9 @@ std::string HelpText() {
             "  kvantolab-export --views U,U3 --tabelle werte.csv\n"
             "  kvantolab-export --bits 8 --f 0,997 --sn-table sn.csv --sn-plot sn.png\n"
             "  kvantolab-export --bits 4 --f 1 --dither tri --spectrum-plot spektrum.svg\n"
-            "  kvantolab-export --bits 4 --wav fehler.wav --wav-source error --wav-boost 20\n";
+            "  kvantolab-export --bits 4 --wav fehler.wav --wav-source error --wav-boost 20\n"
+            "  kvantolab-export --views U,U3 --bits 3 --link\n"
+            "  kvantolab-export --bits 3 --link-base https://schule.example/ --qr link.png\n";
     return help;
 }
 

@@ -2,6 +2,7 @@
 #include "export/export_options.h"
 #include "export/help_text.h"
 #include "export/output_file.h"
+#include "export/qr_picture.h"
 #include "figures/measure_pictures.h"
 #include "figures/png_picture.h"
 #include "figures/svg_picture.h"
@@ -11,6 +12,7 @@
 #include "model/recompute.h"
 #include "tables/csv_table.h"
 #include "tables/measure/measure_tables.h"
+#include "tables/settings_link.h"
 #include "tables/spreadsheet_table.h"
 
 #include <QGuiApplication>
@@ -88,6 +90,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The link is made from the settings before anything is computed.
+    const std::string link = request.linkBase + SettingsLink(request);
     Recompute(request.model);
     const DiagramOptions options{request.selection, request.grids, true};
     std::vector<Output> outputs;
@@ -110,7 +114,7 @@ int main(int argc, char** argv) {
         AddStationFiles(request, station->Last(), outputs);
     }
     if (!request.pngPath.empty() || !request.svgPath.empty() || !request.snPlotPath.empty() ||
-        !request.spectrumPlotPath.empty()) {
+        !request.spectrumPlotPath.empty() || !request.qrPath.empty()) {
         // Pictures need fonts, not a screen.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -126,6 +130,15 @@ int main(int argc, char** argv) {
                 {request.svgPath, MakeSvgPicture(request.model, options,
                                                  request.svgEditableTexts ? SvgTexts::Editable
                                                                           : SvgTexts::Outlines)});
+        if (!request.qrPath.empty()) {
+            const std::optional<QImage> qr = QrCodeImage(link);
+            if (!qr) {
+                Print(stderr, "Der Link ist zu lang für einen QR-Code (" +
+                                  std::to_string(link.size()) + " Zeichen).\n");
+                return kRefused;
+            }
+            outputs.push_back({request.qrPath, EncodePng(*qr).toStdString()});
+        }
         if (station) {
             AddPlotFile(request.snPlotPath, MeasurePlot::SnOverBits, station->Last(), request.scale,
                         outputs);
@@ -141,6 +154,8 @@ int main(int argc, char** argv) {
             return kWriteFailed;
         }
     }
+    if (request.link)
+        Print(stdout, link + "\n");
     Print(stdout, csvForStdout);
     return std::fflush(stdout) == 0 ? 0 : kWriteFailed;
 }

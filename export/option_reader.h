@@ -1,18 +1,20 @@
 #pragma once
 
 #include "export/export_options.h"
-#include "export/option_table.h"
+#include "tables/option_table.h"
+#include "tables/settings_reader.h"
 
 #include <string>
 
 namespace kvantolab {
 
-// Applies options one by one to a request, each by its kind: numbers judged by the entry
-// fields' own checks, the lists by their own items. A refused option leaves its German message
-// in the parsed arguments.
+// Applies options one by one to a request, each by its kind: the diagram's settings by the
+// settings reader (tables/settings_reader.h), the outputs and the station's settings here, each
+// by its own items. A refused option leaves its German message in the parsed arguments.
 class OptionReader {
 public:
-    explicit OptionReader(ParsedArguments& parsed) : parsed_(parsed), request_(parsed.request) {}
+    explicit OptionReader(ParsedArguments& parsed)
+        : parsed_(parsed), request_(parsed.request), settings_(parsed.request) {}
 
     // `value` is empty for a switch. False when refused.
     bool Apply(const ExportOption& option, const std::string& value);
@@ -22,10 +24,6 @@ private:
         parsed_.error = std::move(message);
         return false;
     }
-    bool ApplyEntry(EntryField field, const std::string& value);
-    bool ApplyTimeRange(const std::string& value);
-    bool ApplyResolution(const std::string& value, bool levels);
-    bool ApplyViews(const std::string& value);
     bool ApplyScale(const std::string& value);
     bool ApplyDither(const std::string& value);
     bool ApplyWavSource(const std::string& value);
@@ -34,7 +32,7 @@ private:
 
     ParsedArguments& parsed_;
     ExportRequest& request_;
-    int resolutionItem_ = -1;
+    SettingsReader settings_;
 };
 
 } // namespace kvantolab

@@ -22,23 +22,6 @@ std::string Default(const std::string& value) {
     return " (Vorgabe " + value + ")";
 }
 
-// "none", "all" or the names, as --views takes them.
-std::string ViewsText(std::uint8_t selection) {
-    if (selection == 0)
-        return "none";
-    if (selection == kAllViews)
-        return "all";
-    std::string names;
-    for (const View& view : kViews) {
-        if ((selection & view.bit) == 0)
-            continue;
-        if (!names.empty())
-            names += ',';
-        names += view.name;
-    }
-    return names;
-}
-
 // "-10.000 ... 10.000 (Vorgabe 0.000)": bounds and start value in the field's pattern.
 std::string EntryBounds(EntryField field) {
     TSignalModel start;
@@ -91,29 +74,6 @@ std::string KindText(const ExportOption& option) {
 }
 
 } // namespace
-
-const ExportOption* FindExportOption(std::string_view name) {
-    for (const ExportOption& option : kExportOptions)
-        if (option.name == name)
-            return &option;
-    return nullptr;
-}
-
-std::string_view GroupHeading(OptionGroup group) {
-    switch (group) {
-    case OptionGroup::Signal:
-        return "Signal U(t) = Uo + |Us| * sin(2 * pi * f * t + phi)";
-    case OptionGroup::Converter:
-        return "A/D-Wandler";
-    case OptionGroup::Diagram:
-        return "Diagramm";
-    case OptionGroup::Station:
-        return "Messplatz (Signal und Wandler wie oben, 10 kHz über 1 s)";
-    case OptionGroup::Outputs:
-        return "Ausgaben";
-    }
-    return {};
-}
 
 std::vector<std::string> OptionHelpLines(const ExportOption& option) {
     std::string text(option.help);

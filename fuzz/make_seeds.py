@@ -235,9 +235,48 @@ def soft_functions_seeds() -> None:
         write("fuzz_soft_functions", name, data)
 
 
+def option_reader_seeds() -> None:
+    fragment, arguments = b"\x00", b"\x01"
+    seeds = {
+        "link_empty": fragment,
+        "link_lesson": fragment + b"#bits=3&unipolar&views=U,U3&f=0,5&tmax=10",
+        "link_every_setting": fragment + b"uo=-2.5&us=1,25&f=4&phi=-179.999&umax=15&tmax=0.5&"
+                              b"levels=16777216&unipolar&views=all&no-level-grid&no-sample-grid",
+        "link_refused": fragment + b"uo=11&bits=9&tmax=11&views=U7&unipolar=1&bits",
+        "link_unknown_and_outputs": fragment + b"farbe=rot&png=bild.png&dither=tri&help",
+        "link_markup": fragment + b"views=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E&%3Cscript%3E",
+        "link_percent": fragment + b"%75o=%2D2%2E5&us=%zz&f=5%&phi=%C3%A4&umax=%FF",
+        "link_one_part_refused": fragment + b"phi=1e5000",
+        "link_bits_against_levels": fragment + b"bits=3&levels=16",
+        "link_digits": fragment + b"phi=12.3456789012345678901234&us=0.1000000000000000000001",
+        "link_exponent": fragment + b"umax=1.5e1&uo=-0",
+        "link_empty_parts": fragment + b"&&=&==&uo==1&",
+        "args_lesson": arguments + b"--bits\x003\x00--unipolar\x00--views=U,U3\x00--f\x000,5",
+        "args_stray": arguments + b"bild.png",
+        "args_missing_value": arguments + b"--uo",
+        "args_outputs": arguments + b"--png\x00a.png\x00--scale=3\x00--link\x00--uo=3",
+        "args_refused": arguments + b"--levels=8\x00--bits=4",
+        # Findings kept: a value that no text of up to 19 digits gives back ...
+        "link_phi_23_digits":
+            fragment + b"phi=12.346789012322839450617&us=0.10000000000000views=000000001",
+        "link_uo_50_digits":
+            fragment + b"uo=-6.588888888888882888888888888888888888888888888888&us=1,\xff\xff"
+            b"\xff\xff25&\x07\x000&phi=-179.999&umax=15&tmax=0.5&levels=16777217&unipoll"
+            b"\xea\xb7\x83{\x99\xe6\x87\xc5\x02@e-gr)d",
+        # ... and U max read before the converter's switches (its derived values differ until
+        # they are derived again).
+        "link_umax_after_the_converter":
+            fragment + b"uo=-2.\xc2&us=1,25&f=4&phi=-17&levels=16777216&unipolar&views=all&"
+            b"no-level-grid91=9i.7-99&umev=4&phi=-179.999&umax=1",
+    }
+    for name, data in seeds.items():
+        write("fuzz_option_reader", name, data)
+
+
 if __name__ == "__main__":
     parse_number_seeds()
     number_text_seeds()
     entry_check_seeds()
     compute_signals_seeds()
     soft_functions_seeds()
+    option_reader_seeds()

@@ -63,7 +63,8 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL
     >"$scratch/packaged.txt"
 # The package holds the browser edition as well (scripts/package.sh builds it with emscripten).
 web_files=(index.html kvantolab.js tahoma.LICENSE.txt fftw3.LICENSE.txt libsoxr.LICENSE.txt
-           kvantolab.webmanifest sw.js icon-192.png icon-512.png apple-touch-icon.png)
+           qrcode.LICENSE.txt dijkstrajs.LICENSE.txt kvantolab.webmanifest sw.js icon-192.png
+           icon-512.png apple-touch-icon.png)
 { cat "$scratch/expected.txt"; printf 'share/kvantolab/web/%s\n' "${web_files[@]}"; } |
     LC_ALL=C sort >"$scratch/expected-package.txt"
 diff -u "$scratch/expected-package.txt" "$scratch/packaged.txt" || fail "package: other files"

@@ -14,7 +14,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_targets=(fuzz_parse_number fuzz_number_text fuzz_entry_check fuzz_compute_signals)
+all_targets=(fuzz_parse_number fuzz_number_text fuzz_entry_check fuzz_compute_signals
+             fuzz_option_reader)
 runs=""
 jobs=1
 targets=()

@@ -29,10 +29,14 @@ packages=(
     # The browser edition: the WebAssembly compiler and node, which runs the differential test;
     # Debian's Chromium with its driver and Selenium for the picture test in a browser.
     emscripten nodejs chromium chromium-driver python3-selenium
+    # The QR code of a link (kvantolab-export --qr), and zbarimg, which reads the QR codes of the
+    # tool and of the page back in the tests.
+    libqrencode-dev zbar-tools
 )
 if [ "${1:-}" = "--run-only" ]; then
     packages=(build-essential cmake qt6-base-dev libgl-dev libpng-dev fonts-wine qt6-qpa-plugins
-              qt6-translations-l10n libfftw3-dev libsoxr-dev pkg-config qt6-multimedia-dev)
+              qt6-translations-l10n libfftw3-dev libsoxr-dev pkg-config qt6-multimedia-dev
+              libqrencode4)
 fi
 
 sudo=""

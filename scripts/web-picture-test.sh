@@ -17,7 +17,9 @@
 # by keys, the main window unchanged (tests/web/messplatz_open_test.py), where it shows, by touch,
 # moved (tests/web/messplatz_place_test.py), what it shows, plays and saves against
 # kvantolab-export (tests/web/messplatz_measure_test.py), and its station's requests and the
-# sound (tests/web/messplatz_station_test.py); served, the page installable, offline after one
+# sound (tests/web/messplatz_station_test.py); the settings as a link: a table of links against
+# kvantolab-export's options and messages, "Link kopieren", the QR codes read back by zbarimg,
+# the lesson examples (tests/web/link_test.py); served, the page installable, offline after one
 # visit and new within two (tests/web/offline_test.py); its Content-Security-Policy
 # (tests/web/policy_test.py); axe-core over the window, the menus and the message box
 # (tests/web/axe_test.py).
@@ -28,7 +30,7 @@ cd "$(dirname "$0")/.."
 tool="${1:-}"
 sets="${2:-200}"
 seed="${3:-20261216}"
-for p in chromium chromium-driver python3-selenium; do
+for p in chromium chromium-driver python3-selenium zbar-tools; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
         { echo "$p is missing: run scripts/install-deps.sh" >&2; exit 1; }
 done
@@ -49,6 +51,7 @@ fi
 /usr/bin/python3 tests/web/network_test.py build/web/index.html
 /usr/bin/python3 tests/web/globals_test.py build/web/index.html
 /usr/bin/python3 tests/web/apply_test.py build/web/index.html
+/usr/bin/python3 tests/web/link_test.py "$tool" build/web/index.html
 /usr/bin/python3 tests/web/messplatz_open_test.py build/web/index.html
 /usr/bin/python3 tests/web/messplatz_place_test.py build/web/index.html
 /usr/bin/python3 tests/web/messplatz_measure_test.py "$tool" build/web/index.html

@@ -46,7 +46,7 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 needed=(emscripten nodejs fonts-wine build-essential cmake qt6-base-dev libgl-dev
         qt6-multimedia-dev libfftw3-dev libsoxr-dev libpng-dev pkg-config qt6-qpa-plugins
-        nlohmann-json3-dev dpkg-dev patch librsvg2-bin)
+        nlohmann-json3-dev dpkg-dev patch librsvg2-bin libqrencode-dev)
 missing=()
 for p in "${needed[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -14,12 +14,16 @@ constexpr int kDecimalsAfterFirstDigit = 20;
 } // namespace
 
 std::string ExactNumberText(Real value) {
+    return ScientificNumberText(value, kDecimalsAfterFirstDigit + 1);
+}
+
+std::string ScientificNumberText(Real value, int digits) {
 #if KVANTOLAB_REAL_IS_SOFT
-    return ScientificText(value, kDecimalsAfterFirstDigit + 1);
+    return ScientificText(value, digits);
 #else
-    char text[64];
-    const std::to_chars_result result = std::to_chars(
-        text, text + sizeof text, value, std::chars_format::scientific, kDecimalsAfterFirstDigit);
+    char text[80];
+    const std::to_chars_result result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);
     return std::string(text, result.ptr);
 #endif
 }

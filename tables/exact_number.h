@@ -11,4 +11,8 @@ namespace kvantolab {
 // "inf", "-inf" and "nan" for values that are not finite.
 std::string ExactNumberText(Real value);
 
+// The value in scientific notation with `digits` significant digits (1 ... 40), the point as
+// separator: "-1.2500e+03".
+std::string ScientificNumberText(Real value, int digits);
+
 } // namespace kvantolab

@@ -2,7 +2,10 @@
 
 #include "model/admissible_values.h"
 #include "model/real_math.h"
+#include "plot/views.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace kvantolab {
@@ -24,7 +27,68 @@ template <typename Text> std::string Joined(int count, Text text) {
     return joined;
 }
 
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
 } // namespace
+
+std::optional<std::uint8_t> ReadViews(std::string_view text) {
+    const std::string all = Lower(Trimmed(text));
+    if (all == "all")
+        return kAllViews;
+    if (all == "none")
+        return std::uint8_t{0};
+    std::uint8_t selection = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = all.find(',', start);
+        const std::string name = Trimmed(std::string_view(all).substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start));
+        const auto view = std::find_if(kViews.begin(), kViews.end(),
+                                       [&](const View& v) { return Lower(v.name) == name; });
+        if (view == kViews.end())
+            return std::nullopt;
+        selection |= view->bit;
+        if (comma == std::string::npos)
+            return selection;
+        start = comma + 1;
+    }
+}
+
+std::string ViewChoices() {
+    std::string choices;
+    for (const View& view : kViews)
+        choices += std::string(view.name) + ", ";
+    return choices + "durch Kommas getrennt; oder all, none";
+}
+
+std::string ViewsText(std::uint8_t selection) {
+    if (selection == 0)
+        return "none";
+    if (selection == kAllViews)
+        return "all";
+    std::string names;
+    for (const View& view : kViews) {
+        if ((selection & view.bit) == 0)
+            continue;
+        if (!names.empty())
+            names += ',';
+        names += view.name;
+    }
+    return names;
+}
 
 int TimeRangeItemOfMilliseconds(Real ms) {
     for (int item = 0; item < kTimeRangeItemCount; ++item)

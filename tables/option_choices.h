@@ -1,11 +1,14 @@
 #pragma once
 
 // The choices that the list-like options offer, taken from the model's own lists: the items of
-// the t max list and the resolutions (the views' names are in plot/views.h).
+// the t max list, the resolutions and the views (their names are in plot/views.h).
 
 #include "model/real.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kvantolab {
 
@@ -18,5 +21,12 @@ std::string TimeRangeItemText(int item);
 std::string TimeRangeChoices();
 std::string BitCountChoices();
 std::string LevelCountChoices();
+
+// The views' selection as --views takes it: "none", "all" or the names, "U,U3".
+std::string ViewsText(std::uint8_t selection);
+// The selection a --views value names (case and blanks around the names ignored), or none.
+std::optional<std::uint8_t> ReadViews(std::string_view text);
+// "U, U2, U1, U3, Uq, U4, durch Kommas getrennt; oder all, none".
+std::string ViewChoices();
 
 } // namespace kvantolab

@@ -34,7 +34,7 @@ bool IsOutput(OptionKind kind) {
            kind == OptionKind::CsvFile || kind == OptionKind::SpreadsheetFile ||
            kind == OptionKind::WavFile || kind == OptionKind::SnTableFile ||
            kind == OptionKind::SpectrumFile || kind == OptionKind::SnPlotFile ||
-           kind == OptionKind::SpectrumPlotFile;
+           kind == OptionKind::SpectrumPlotFile || kind == OptionKind::QrFile;
 }
 
 TEST(ManualPage, OptionsSectionIsTheTables) {

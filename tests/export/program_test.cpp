@@ -100,6 +100,35 @@ TEST_F(ProgramTest, EveryOutputInOneRun) {
     EXPECT_TRUE(csv.readAll().startsWith("KVANTOLAB: Zahlen zum Diagramm\n"));
 }
 
+TEST_F(ProgramTest, TheLinkOnTheStandardOutputAndItsQrCodeAsAPicture) {
+    const Outcome link = Export({"--levels", "8", "--unipolar", "--views", "U3,U", "--link"});
+    ASSERT_EQ(link.status, 0) << link.err;
+    EXPECT_EQ(link.out, "#bits=3&unipolar&views=U,U3\n");
+    EXPECT_TRUE(Files().isEmpty());
+
+    const Outcome start = Export({"--link"});
+    EXPECT_EQ(start.out, "#\n");
+
+    const Outcome qr =
+        Export({"--bits", "3", "--link-base", "https://schule.example/k.html", "--qr", "link.png"});
+    ASSERT_EQ(qr.status, 0) << qr.err;
+    EXPECT_TRUE(qr.out.empty());
+    EXPECT_EQ(Files(), QStringList{"link.png"});
+    // Black modules of 10 pixels with a white quiet zone of 4 modules around them.
+    const QImage code(Path("link.png"));
+    ASSERT_FALSE(code.isNull());
+    EXPECT_EQ(code.width(), code.height());
+    EXPECT_EQ(code.width() % 10, 0);
+    EXPECT_EQ(code.pixel(39, 39), qRgb(255, 255, 255));
+    EXPECT_EQ(code.pixel(40, 40), qRgb(0, 0, 0)); // the finder pattern's corner
+
+    const Outcome without = Export({"--qr", "kein.png"});
+    EXPECT_EQ(without.status, 2);
+    EXPECT_EQ(without.err, "Die Option --qr verlangt --link-base URL: ein QR-Code braucht die "
+                           "ganze Adresse der Seite.\n");
+    EXPECT_EQ(Files(), QStringList{"link.png"});
+}
+
 TEST_F(ProgramTest, TableOnTheStandardOutput) {
     const Outcome run = Export({"--csv", "-", "--bits", "8"});
     ASSERT_EQ(run.status, 0) << run.err;

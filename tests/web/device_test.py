@@ -164,7 +164,8 @@ def check_touch(driver, page, failures):
     late = menu_state(driver)
     touch(driver, "touchEnd")
     if early or late != {"open": True,
-                         "items": ["Diagramm speichern", "Werte speichern", "Messplatz …"]}:
+                         "items": ["Diagramm speichern", "Werte speichern", "Beispiele",
+                                   "Link kopieren", "QR-Code zeigen", "Messplatz …"]}:
         failures.append(f"long press: at 300 ms open={early}, at 700 ms {late}")
     driver.execute_script("document.activeElement.dispatchEvent(new KeyboardEvent('keydown', "
                           "{key: 'Escape', bubbles: true}))")

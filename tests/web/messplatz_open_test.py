@@ -88,7 +88,8 @@ def check_opening(driver, page, failures):
     click(driver, x, y - 100, "right")
     items = driver.execute_script("return [...document.querySelectorAll("
                                   "'#kv-diagram-menu [role=menuitem]')].map(i => i.textContent)")
-    if items != ["Diagramm speichern", "Werte speichern", "Messplatz …"]:
+    if items != ["Diagramm speichern", "Werte speichern", "Beispiele", "Link kopieren",
+                 "QR-Code zeigen", "Messplatz …"]:
         failures.append(f"the diagram's menu: {items}")
     click(driver, *menu_item(driver, "Messplatz …"))
     if not dialog_open(driver) or driver.execute_script(FOCUSED) != "kv-mp-tab0":

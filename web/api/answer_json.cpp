@@ -93,7 +93,9 @@ Json AnswerObject(const Answer& answer) {
     return {{"outcomes", outcomes},
             {"state", answer.state ? State(*answer.state) : Json(nullptr)},
             {"pixels", reinterpret_cast<std::uintptr_t>(answer.pixels)},
-            {"station", answer.station ? Json(*answer.station) : Json(nullptr)}};
+            {"station", answer.station ? Json(*answer.station) : Json(nullptr)},
+            {"link", answer.link ? Json(*answer.link) : Json(nullptr)},
+            {"refusals", answer.refusals}};
 }
 
 std::string AnswerJson(const Answer& answer) {

@@ -14,6 +14,8 @@
 #include "layout/control_row.h"
 #include "layout/window_texts.h"
 #include "plot/diagram.h"
+#include "tables/lesson_examples.h"
+#include "tables/settings_link.h"
 
 #include <string>
 #include <string_view>
@@ -38,6 +40,14 @@ std::string_view Argument(const char* text) {
     return text != nullptr ? std::string_view(text) : std::string_view();
 }
 
+web::Json ExamplesJson() {
+    web::Json examples = web::Json::array();
+    for (const LessonExample& example : kLessonExamples)
+        examples.push_back(
+            {{"title", example.title}, {"sentence", example.sentence}, {"link", example.link}});
+    return examples;
+}
+
 std::string StartJson() {
     const web::Json start = {
         {"title", kWindowTitle},
@@ -49,6 +59,7 @@ std::string StartJson() {
         {"rows", web::LayoutRows()},
         {"groups", web::GroupOrder()},
         {"focus", web::FocusRules()},
+        {"examples", ExamplesJson()},
         {"answer", web::AnswerObject(ThePage().Start())}};
     return web::JsonText(start);
 }
@@ -88,4 +99,14 @@ KV_EXPORT const char* kv_apply(const char* settingsJson) {
     if (!settings)
         return Hand(web::AnswerJson({}));
     return Hand(web::AnswerJson(ThePage().Apply(*settings)));
+}
+
+// A link's fragment ("#bits=3&unipolar", with or without its '#') read by the tool's option
+// reader and shown in place of the window's settings, as a user's choices show them: a refused
+// part keeps its start value, its message in "refusals".
+KV_EXPORT const char* kv_open_link(const char* fragment) {
+    LinkReading reading = ReadSettingsLink(Argument(fragment));
+    web::Answer answer = ThePage().Open(reading.settings);
+    answer.refusals = std::move(reading.refusals);
+    return Hand(web::AnswerJson(answer));
 }

@@ -4,9 +4,11 @@
 #include "layout/judged_field_text.h"
 #include "model/admissible_values.h"
 #include "model/converter.h"
+#include "model/number_text.h"
 #include "model/recompute.h"
 #include "plot/pixel_canvas.h"
 #include "plot/views.h"
+#include "tables/settings_link.h"
 #include "web/api/rgba_pixels.h"
 #include "web/atlas/glyph_atlas.h"
 #include "web/station/station_parameters.h"
@@ -164,12 +166,37 @@ Answer Page::Apply(const PageSettings& settings) {
     return Redraw(cause, std::move(outcomes));
 }
 
+Answer Page::Open(const DiagramSettings& settings) {
+    model_ = settings.model;
+    model_.Selection = settings.selection;
+    grids_ = settings.grids;
+    Answer answer = Redraw(RedrawCause::ConverterChange, {});
+    // U max's text comes with the converter's; a field at its start value shows its start
+    // text, as the window starts, the others their values as an accepted entry shows them.
+    TSignalModel start;
+    SetModelDefaults(start);
+    std::vector<ShownControl> fields;
+    for (const ExpandedRow& expanded : ExpandedLayoutRows()) {
+        const ControlRow& row = expanded.row;
+        if (row.kind != ControlKind::EntryField || row.entry == EntryField::Umax)
+            continue;
+        const Real value = EntryValue(model_, row.entry);
+        fields.push_back({.name = row.name,
+                          .text = SameBits(value, EntryValue(start, row.entry))
+                                      ? std::string(row.text)
+                                      : FormatNumber(value, RuleOf(row.entry).pattern)});
+    }
+    answer.state->controls.insert(answer.state->controls.begin(), fields.begin(), fields.end());
+    return answer;
+}
+
 Answer Page::Redraw(RedrawCause cause, std::vector<FieldOutcome> outcomes) {
     Recompute(model_);
     WindowState state = WindowStateAfterRedraw(model_, {grids_, cause, overdriveMarked_, false});
     overdriveMarked_ = state.overdriveMarked;
     Paint();
-    return {std::move(outcomes), std::move(state), rgba_.data(), StationModelText(model_)};
+    return {std::move(outcomes), std::move(state), rgba_.data(), StationModelText(model_),
+            SettingsLink({model_, model_.Selection, grids_})};
 }
 
 // The diagram (820 x 595) through the same PaintDiagram and pixel canvas as the desktop, its

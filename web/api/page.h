@@ -10,6 +10,7 @@
 #include "model/signal_model.h"
 #include "plot/canvas.h"
 #include "plot/diagram.h"
+#include "tables/diagram_settings.h"
 #include "web/api/settings_reader.h"
 #include "web/atlas/atlas_glyph_source.h"
 
@@ -35,6 +36,10 @@ struct Answer {
     // After a redraw: the model's words of the station's parameter text
     // (web/station/station_parameters.h), its exact values for the Messplatz's worker.
     std::optional<std::string> station{};
+    // After a redraw: the settings as the fragment of the page's address (tables/settings_link.h).
+    std::optional<std::string> link{};
+    // Opening a link: the tool's messages for its refused parts.
+    std::vector<std::string> refusals{};
 };
 
 class Page {
@@ -51,6 +56,9 @@ public:
     // Settings as a whole: the typed texts judged one after the other, then the selections; no
     // notice.
     Answer Apply(const PageSettings& settings);
+    // Settings as a link gives them (tables/settings_link.h), in place of the window's: every
+    // control shown anew, the entry fields with the number texts of their values; no notice.
+    Answer Open(const DiagramSettings& settings);
 
     const TSignalModel& Model() const { return model_; }
     DiagramOptions Options() const { return {model_.Selection, grids_, false}; }

@@ -1,7 +1,9 @@
 // The diagram's context menu: a right-click or a long press (500 ms, touch or pen) on the
 // diagram offers "Diagramm speichern" and "Werte speichern" (downloads.js), and below them the
 // entries given (the Messplatz's); "Werte speichern" offers the two tables of kvantolab-export,
-// "CSV-Tabelle (21 Stellen)" (--csv) and "Tabelle für Excel und LibreOffice" (--tabelle). Like
+// "CSV-Tabelle (21 Stellen)" (--csv) and "Tabelle für Excel und LibreOffice" (--tabelle); a list
+// given (the lesson examples) opens its own entries in the menu's place, each with a line of
+// detail below its text. Like
 // the desktop's menu it changes nothing of the window: it takes no focus and judges no entry;
 // Escape or a press elsewhere closes it. It lies in a region of its own, named and shown with it,
 // since a popup outside the window's main landmark is still part of the page.
@@ -9,9 +11,10 @@
 const LONG_PRESS_MS = 500;
 const PRESS_SLOP = 10; // pixels a long press may move
 
-// diagram: the canvas; downloads: createDownloads(); more: further entries [text, action].
+// diagram: the canvas; downloads: createDownloads(); more: further entries [text, action];
+// lists: [text, entries] with entries [text, action, detail], put after "Werte speichern".
 // Returns { open(x, y), close() }.
-export function createDiagramMenu(diagram, downloads, more = []) {
+export function createDiagramMenu(diagram, downloads, more = [], lists = []) {
   const menu = document.createElement("div");
   menu.id = "kv-diagram-menu";
   menu.className = "kv-unscaled";
@@ -35,11 +38,22 @@ export function createDiagramMenu(diagram, downloads, more = []) {
     items.forEach((item, i) => item.classList.toggle("kv-marked", i === index));
   }
 
-  function makeItem(text, action) {
+  function makeItem(text, action, detail) {
     const item = document.createElement("div");
     item.className = "kv-menu-item";
     item.setAttribute("role", "menuitem");
-    item.textContent = text;
+    if (detail === undefined) {
+      item.textContent = text;
+    } else {
+      const title = document.createElement("div");
+      title.className = "kv-menu-title";
+      title.textContent = text;
+      const line = document.createElement("div");
+      line.className = "kv-menu-detail";
+      line.textContent = detail;
+      Object.assign(line.style, { whiteSpace: "normal", maxWidth: "36em", opacity: "0.8" });
+      item.append(title, line);
+    }
     item.addEventListener("mousedown", (event) => event.preventDefault());
     item.addEventListener("click", (event) => {
       event.stopPropagation();
@@ -50,7 +64,7 @@ export function createDiagramMenu(diagram, downloads, more = []) {
   }
 
   function fill(entries) {
-    items = entries.map(([text, action]) => makeItem(text, action));
+    items = entries.map(([text, action, detail]) => makeItem(text, action, detail));
     menu.replaceChildren(...items);
     mark(-1);
   }
@@ -64,6 +78,10 @@ export function createDiagramMenu(diagram, downloads, more = []) {
   const mainItems = () => [
     ["Diagramm speichern", () => { close(); downloads.savePicture(); }],
     ["Werte speichern", () => { fill(tableItems()); mark(0); }],
+    ...lists.map(([text, entries]) => [text, () => {
+      fill(entries.map(([entry, action, detail]) => [entry, () => { close(); action(); }, detail]));
+      mark(0);
+    }]),
     ...more.map(([text, action]) => [text, () => { close(); action(); }]),
   ];
 

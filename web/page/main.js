@@ -2,13 +2,18 @@
 // puts the page's parts together. The page adds one name to the browser's window, `kvantolab`:
 // { ready (true once the window is built and the diagram painted), layout (the layout rows),
 //   apply(settings) (settings as a whole, shown as a user's action shows them), scale() (the
-//   scale shown), openMenu(x, y) (the diagram's menu at a place in the viewport),
+//   scale shown), openMenu(x, y) (the diagram's menu at a place in the viewport), openLink(fragment)
+//   (a link's settings, opened as the address's fragment opens them),
 //   messplatz.state() (what the Messplatz shows and has asked its station for) }.
 import { createActions } from "./page-actions.js";
 import { createColumnLayout } from "./column-layout.js";
 import { askForKeyboards } from "./device.js";
 import { createDiagramMenu } from "./diagram-menu.js";
 import { createDownloads } from "./downloads.js";
+import { examplesList } from "./lesson-examples.js";
+import { createLinkCopy } from "./link-copy.js";
+import { createQrOverlay } from "./qr-overlay.js";
+import { createAddress } from "./settings-address.js";
 import { attachGuard } from "./entry-guard.js";
 import { MessageBox } from "./message-box.js";
 import { openModule } from "./module-adapter.js";
@@ -39,10 +44,12 @@ async function start() {
     frame: () => document.getElementById("kv-stage").getBoundingClientRect(),
     scale: () => (scale().crisp ? scale().k : null),
   }, started.answer.station);
-  // Each answer shown, then followed by the Messplatz.
+  let address = null;
+  // Each answer shown, then followed by the Messplatz and the page's address.
   const actions = createActions(kv, (answer) => {
     render(answer);
     messplatz.follow(answer.station);
+    address?.follow(answer.link);
   });
   render(started.answer);
   wireSelections(controls, actions.select);
@@ -53,9 +60,16 @@ async function start() {
   const endButton = controls.get(END_BUTTON).element;
   wireClosing(windowElement, endButton, focusFirst);
   const messplatzEntry = launchMessplatz({ messplatz, windowElement, box, endButton });
-  const menu = createDiagramMenu(diagram, createDownloads(kv), [messplatzEntry]);
+  address = createAddress({ openLink: actions.openLink, box,
+                            errorTitle: started.messageTitles[0] });
+  const menu = createDiagramMenu(diagram, createDownloads(kv), [
+    ["Link kopieren", createLinkCopy(address.address)],
+    ["QR-Code zeigen", createQrOverlay(address.address)],
+    messplatzEntry,
+  ], [examplesList(started.examples, address.open)]);
   scale = startScaling(windowElement,
                        createColumnLayout({ started, controls, windowElement, diagram }));
+  if (location.hash) address.open(location.hash);
 
   const page = {
     ready: false,
@@ -63,6 +77,7 @@ async function start() {
     apply: actions.apply,
     scale,
     openMenu: menu.open,
+    openLink: address.open,
     messplatz: { state: messplatz.state },
   };
   window.kvantolab = page;

@@ -42,6 +42,13 @@ class ModuleAdapter {
     return this.#answer(this.#call("kv_apply", ["string"], [JSON.stringify(settings)]));
   }
 
+  // A link's fragment ("#bits=3&unipolar") read by kvantolab-export's option reader in the
+  // module and shown in place of the window's settings; its refused parts' messages come as
+  // `refusals`.
+  openLink(fragment) {
+    return this.#answer(this.#call("kv_open_link", ["string"], [String(fragment)]));
+  }
+
   // The picture of kvantolab-export --png --scale 2 for the page's settings.
   picture() {
     const address = this.#module.ccall("kv_picture", "number", [], []);
@@ -105,6 +112,7 @@ class ModuleAdapter {
   #answer(answer) {
     const { width, height } = this.#diagram;
     return { outcomes: answer.outcomes, state: answer.state, station: answer.station,
+             link: answer.link, refusals: answer.refusals,
              image: answer.pixels ? this.#image(answer.pixels, width, height) : null };
   }
 

@@ -1,6 +1,7 @@
 // What a user's action does: one call into the module (module-adapter.js), whose answer the
 // window shows (state-renderer.js). A typed text judged is one kv_enter, a list's, check box's
-// or radio group's change one kv_select, settings as a whole one kv_apply. A refused entry
+// or radio group's change one kv_select, settings as a whole one kv_apply, a link opened one
+// kv_open_link. A refused entry
 // answers with nothing to show, and nothing is repainted.
 
 // kv: the module's adapter; render: shows an answer.
@@ -20,6 +21,12 @@ export function createActions(kv, render) {
       const answer = kv.apply(settings);
       render(answer);
       return { outcomes: answer.outcomes, state: answer.state };
+    },
+    // Returns the messages of the link's refused parts.
+    openLink(fragment) {
+      const answer = kv.openLink(fragment);
+      render(answer);
+      return answer.refusals;
     },
   };
 }

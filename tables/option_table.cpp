@@ -1,0 +1,44 @@
+#include "tables/option_table.h"
+
+namespace kvantolab {
+
+const ExportOption* FindExportOption(std::string_view name) {
+    for (const ExportOption& option : kExportOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+std::string_view GroupHeading(OptionGroup group) {
+    switch (group) {
+    case OptionGroup::Signal:
+        return "Signal U(t) = Uo + |Us| * sin(2 * pi * f * t + phi)";
+    case OptionGroup::Converter:
+        return "A/D-Wandler";
+    case OptionGroup::Diagram:
+        return "Diagramm";
+    case OptionGroup::Station:
+        return "Messplatz (Signal und Wandler wie oben, 10 kHz über 1 s)";
+    case OptionGroup::Outputs:
+        return "Ausgaben";
+    }
+    return {};
+}
+
+bool IsDiagramSetting(OptionKind kind) {
+    switch (kind) {
+    case OptionKind::Entry:
+    case OptionKind::TimeRange:
+    case OptionKind::BitCount:
+    case OptionKind::LevelCount:
+    case OptionKind::Unipolar:
+    case OptionKind::Views:
+    case OptionKind::NoLevelGrid:
+    case OptionKind::NoSampleGrid:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace kvantolab
