@@ -6,7 +6,8 @@ Chromium's DevTools protocol (the viewport, clicks and touches at a point, scree
 before the page's own, downloads) as methods of their own. page_input.py picks between the two.
 """
 
-from selenium.common.exceptions import (ElementClickInterceptedException, JavascriptException,
+from selenium.common.exceptions import (ElementClickInterceptedException, ElementNotInteractableException,
+                                        JavascriptException,
                                         NoSuchElementException, TimeoutException,
                                         WebDriverException)
 from selenium.webdriver.remote.webdriver import WebDriver
@@ -24,7 +25,11 @@ class BidiCommands:
 
     def __init__(self, firefox):
         self.firefox = firefox
-        self.context = firefox.command("browsingContext.getTree", {})["contexts"][0]["context"]
+        # A tab of its own: the first one opens with the focus in the address bar, so that its
+        # page would never have the keyboard's focus (no button pressed by Enter).
+        first = firefox.command("browsingContext.getTree", {})["contexts"][0]["context"]
+        self.context = firefox.command("browsingContext.create", {"type": "tab"})["context"]
+        firefox.command("browsingContext.close", {"context": first})
         self.script_timeout = 30.0
         self.viewport = None
 
@@ -128,9 +133,10 @@ class BidiCommands:
 
     # Elements.
     def find(self, params, root=None, single=True):
-        if params["using"] not in ("css selector", "xpath"):
+        using = {"tag name": "css selector"}.get(params["using"], params["using"])
+        if using not in ("css selector", "xpath"):
             raise WebDriverException(f"no locator {params['using']}")
-        found = self.call(FIND, [root, params["using"], params["value"]])
+        found = self.call(FIND, [root, using, params["value"]])
         if single:
             if not found:
                 raise NoSuchElementException(f"no element {params['value']}")
@@ -203,6 +209,8 @@ class BidiCommands:
         place = self.call(CLICK_POINT, [{ELEMENT: params["id"]}])
         if place.get("option"):
             return None  # an option of a list: chosen as WebDriver chooses it
+        if place.get("shown") is False:
+            raise ElementNotInteractableException("the element has no box on the page")
         if place.get("hidden"):
             raise ElementClickInterceptedException(f"the click at {place} would not reach it")
         self.pointer_click(place["x"], place["y"], 0)

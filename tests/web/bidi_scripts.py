@@ -49,6 +49,7 @@ CLICK_POINT = """function(e) {
   if (!e.getClientRects().length || !inside(e.getClientRects()[0]))
     e.scrollIntoView({block: 'end', inline: 'nearest'});
   const r = e.getClientRects()[0];
+  if (!r) return {shown: false};
   const left = Math.max(0, r.left), right = Math.min(innerWidth, r.right);
   const top = Math.max(0, r.top), bottom = Math.min(innerHeight, r.bottom);
   const x = Math.floor((left + right) / 2), y = Math.floor((top + bottom) / 2);
