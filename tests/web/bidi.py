@@ -99,6 +99,17 @@ class Firefox:
         self.events = [e for e in self.events if e["method"] != method]
         return taken
 
+    def poll(self, timeout):
+        """Keeps the events that arrive within `timeout` seconds."""
+        self.socket.settimeout(timeout)
+        try:
+            while True:
+                self.events.append(json.loads(self.socket.recv()))
+        except websocket.WebSocketTimeoutException:
+            pass
+        finally:
+            self.socket.settimeout(None)
+
     def wait_event(self, method, timeout):
         """The next event `method` (of a subscribed module), waiting up to `timeout` seconds."""
         taken = self.take_events(method)

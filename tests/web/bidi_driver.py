@@ -284,6 +284,7 @@ class FirefoxDriver(WebDriver):
         self.bidi = BidiCommands(self.firefox)
         super().__init__(command_executor=self.bidi)
         self.preloads = []
+        self.finished_downloads = None
         self.bidi.set_viewport(1000, 800 - WINDOW_CHROME_HEIGHT, 1)
 
     def set_viewport(self, width, height, ratio):
@@ -310,3 +311,19 @@ class FirefoxDriver(WebDriver):
     def download_to(self, folder):
         self.firefox.command("browser.setDownloadBehavior", {
             "downloadBehavior": {"type": "allowed", "destinationFolder": folder}})
+        if self.finished_downloads is None:
+            self.firefox.command("session.subscribe",
+                                 {"events": ["browsingContext.downloadEnd"]})
+            self.finished_downloads = set()
+
+    def download_finished(self, path):
+        """Whether the download to `path` has ended whole (Firefox makes the file empty first
+        and fills it at the end); each ending is told once."""
+        self.firefox.poll(0.01)
+        for event in self.firefox.take_events("browsingContext.downloadEnd"):
+            if event["params"].get("status") == "complete":
+                self.finished_downloads.add(event["params"].get("filepath"))
+        if path in self.finished_downloads:
+            self.finished_downloads.discard(path)
+            return True
+        return False

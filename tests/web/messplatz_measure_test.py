@@ -28,7 +28,7 @@ import time
 from messplatz_page import (DITHERS, SOURCES, click_id, clip_match, compare_canvas,
                             export_station, load_recorded, open_by_key, record, show_tab,
                             started_samples, state, wait_shown, wav_samples)
-from page_input import viewport
+from page_input import download_to, downloaded, screenshot, viewport
 from picture_test import RESOLUTION_BITS, browser, random_set
 from png_pixels import read_png
 from shown_numbers import shown_rows
@@ -182,7 +182,7 @@ def download(driver, folder, button, name):
         os.remove(path)
     click_id(driver, button)
     for _ in range(400):
-        if os.path.exists(path) and not os.path.exists(path + ".crdownload"):
+        if downloaded(driver, path):
             time.sleep(0.05)
             return open(path, "rb").read()
         time.sleep(0.025)
@@ -199,7 +199,7 @@ def check_on_screen(driver, failures):
         time.sleep(0.3)
         show_tab(driver, tab)
         time.sleep(0.2)
-        shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+        shot = screenshot(driver)
         seen = driver.execute_async_script(ON_SCREEN, canvas, shot, k)
         own = driver.execute_script(f"const c = document.getElementById('{canvas}');"
                                     "return [c.width * arguments[0], c.height * arguments[0]];", k)
@@ -222,8 +222,7 @@ def main():
         try:
             driver.set_script_timeout(60)
             viewport(driver, 1280, 800, 1)
-            driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                   {"behavior": "allow", "downloadPath": work})
+            download_to(driver, work)
             load_recorded(driver, page)
             open_by_key(driver)
             wait_shown(driver)

@@ -75,11 +75,12 @@ def download_to(driver, folder):
                            {"behavior": "allow", "downloadPath": folder})
 
 
-def downloaded(path):
-    """Whether a download has arrived whole (not still Chromium's .crdownload or Firefox's .part
-    beside it)."""
-    return os.path.exists(path) and not os.path.exists(path + ".crdownload") and \
-        not os.path.exists(path + ".part")
+def downloaded(driver, path):
+    """Whether a download has arrived whole: in Chromium no .crdownload beside it any more, in
+    Firefox its end told by WebDriver BiDi."""
+    if is_firefox(driver):
+        return driver.download_finished(path)
+    return os.path.exists(path) and not os.path.exists(path + ".crdownload")
 
 
 def preload(driver, scripts):
