@@ -187,6 +187,7 @@ def from_remote(remote):
         return {ELEMENT: remote["sharedId"]}
     if kind == "date":
         return value
-    if kind == "regexp":
-        return {}
+    if kind in ("regexp", "typedarray", "arraybuffer", "error", "promise", "proxy", "weakmap",
+                "weakset", "generator", "window"):
+        return {}  # an object whose contents BiDi does not carry
     raise TypeError(f"no Python value for a JavaScript {kind}")
