@@ -5,6 +5,7 @@ program: Firefox itself is the remote end. bidi_driver.py puts Selenium's WebDri
 top of it, so that a test drives Firefox as it drives Chromium.
 """
 
+import atexit
 import json
 import os
 import re
@@ -68,6 +69,7 @@ class Firefox:
         self.socket = websocket.create_connection(address + "/session", suppress_origin=True,
                                                   timeout=None)
         self.next_id, self.events = 0, []
+        atexit.register(self._end)
         self.capabilities = self.command("session.new", {"capabilities": {}})["capabilities"]
 
     def _listening(self):
@@ -110,22 +112,11 @@ class Firefox:
         finally:
             self.socket.settimeout(None)
 
-    def wait_event(self, method, timeout):
-        """The next event `method` (of a subscribed module), waiting up to `timeout` seconds."""
-        taken = self.take_events(method)
-        if taken:
-            return taken[0]["params"]
-        self.socket.settimeout(timeout)
-        try:
-            while True:
-                reply = json.loads(self.socket.recv())
-                if reply.get("method") == method:
-                    return reply["params"]
-                self.events.append(reply)
-        except websocket.WebSocketTimeoutException:
-            return None
-        finally:
-            self.socket.settimeout(None)
+    def _end(self):
+        """A test that ended without closing its browser ends it here."""
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
 
     def close(self):
         try:
