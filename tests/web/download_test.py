@@ -1,8 +1,8 @@
 """The page's downloads in headless Chromium (Debian's chromium and chromium-driver, through
-Selenium), opened from disk: "Diagramm speichern" against kvantolab-export --png --scale 2 pixel
-for pixel (its texts too, drawn at twice the size), "Werte speichern" against --tabelle byte for
-byte and against --csv (every line the same but for the last bit of values that a sine reaches,
-where glibc's sinl and the page's correctly rounded sine may differ).
+Selenium; and Firefox), opened from disk: "Diagramm speichern" against kvantolab-export --png
+--scale 2 pixel for pixel (its texts too, drawn at twice the size), "Werte speichern" against
+--tabelle byte for byte and against --csv (every line the same but for the last bit of values
+that a sine reaches, where glibc's sinl and the page's correctly rounded sine may differ).
 
     python3 tests/web/download_test.py EXPORT_TOOL PAGE
 """

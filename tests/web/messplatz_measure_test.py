@@ -1,7 +1,8 @@
 """What the page's Messplatz shows, plays and saves, against kvantolab-export, in headless
-Chromium (Debian's chromium and chromium-driver, through Selenium) opened from disk, for random
-parameter sets (every resolution of the list, both polarities, each kind of dither, each boost),
-the main window's settings applied as a whole and the Messplatz's switches clicked:
+Chromium (Debian's chromium and chromium-driver, through Selenium; and Firefox) opened from
+disk, for random parameter sets (every resolution of the list, both polarities, each kind of
+dither, each boost), the main window's settings applied as a whole and the Messplatz's switches
+clicked:
 - the table "S/N über N": every cell the text of --sn-table's value as the desktop shows it,
   the list's resolutions in bold;
 - both plots' canvases (one pixel per plot pixel) equal to --sn-plot / --spectrum-plot --scale 1

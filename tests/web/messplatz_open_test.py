@@ -1,5 +1,6 @@
-"""The page's Messplatz as a window, in headless Chromium (Debian's chromium and chromium-driver,
-through Selenium), opened from disk, driven by real clicks, keys and touches:
+"""The page's Messplatz as a window, in headless Chromium (Debian's chromium and
+chromium-driver, through Selenium; and Firefox), opened from disk, driven by real clicks, keys
+and touches:
 - it opens from the diagram's menu ("Messplatz …" below the two download entries; a right-click
   or a long press), by the key F9, and closing it (its close button, Escape) gives the focus back
   to the main window's control that had it; a press in the main window gives it back first, so

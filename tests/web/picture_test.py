@@ -1,8 +1,9 @@
 """The picture test of the browser edition: headless Chromium (Debian's chromium and
 chromium-driver, through Selenium), or Firefox (KVANTOLAB_BROWSER=firefox, bidi_driver.py),
-opens build/web/index.html from disk at a device pixel ratio of 1; for random parameter sets (all views, grids, polarities, resolutions, time ranges) the
-canvas's 820 x 595 pixels must equal those of `kvantolab-export --png FILE --scale 1` with the
-same settings everywhere outside the t min / t max panels (controls in the page).
+opens build/web/index.html from disk at a device pixel ratio of 1; for random parameter sets
+(all views, grids, polarities, resolutions, time ranges) the canvas's 820 x 595 pixels must
+equal those of `kvantolab-export --png FILE --scale 1` with the same settings everywhere outside
+the t min / t max panels (controls in the page).
 
     python3 tests/web/picture_test.py EXPORT_TOOL PAGE [SETS [SEED]]
 """
