@@ -16,8 +16,9 @@
 # kvantolab-export (tests/web/messplatz_measure_test.py), and its station's requests and the
 # sound (tests/web/messplatz_station_test.py). Then the main ones again in Debian's firefox-esr,
 # driven headless through WebDriver BiDi (tests/web/bidi_driver.py, KVANTOLAB_BROWSER=firefox):
-# the picture, the guard and the ring, the downloads, the Messplatz as a window and what it
-# shows, plays (through a PulseAudio null sink of its own) and saves.
+# the picture, the controls, the guard and the ring, the caption clicks, the downloads, the
+# globals, the settings applied, the Messplatz as a window and what it shows, plays (through a
+# PulseAudio null sink of its own) and saves.
 #   bash scripts/web-picture-test.sh [KVANTOLAB_EXPORT [SETS [SEED]]]
 # Without a kvantolab-export it builds one in build/web-tools.
 set -euo pipefail
@@ -55,9 +56,13 @@ cmake --build build/web-tools --target grab_window -j2 >/dev/null
 echo "the page in Firefox"
 in_firefox() { KVANTOLAB_BROWSER=firefox /usr/bin/python3 "$@"; }
 in_firefox tests/web/picture_test.py "$tool" build/web/index.html "$sets" "$seed"
+in_firefox tests/web/window_test.py build/web/index.html
 in_firefox tests/web/guard_test.py build/web/index.html
 in_firefox tests/web/ring_test.py build/web/index.html
+in_firefox tests/web/lost_click_test.py build/web/index.html
 in_firefox tests/web/download_test.py "$tool" build/web/index.html
+in_firefox tests/web/globals_test.py build/web/index.html
+in_firefox tests/web/apply_test.py build/web/index.html
 in_firefox tests/web/messplatz_open_test.py build/web/index.html
 KVANTOLAB_BROWSER=firefox bash tests/messplatz/with_null_sink.sh \
     /usr/bin/python3 tests/web/messplatz_measure_test.py "$tool" build/web/index.html
