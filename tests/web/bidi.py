@@ -44,6 +44,11 @@ PREFERENCES = {
 }
 
 
+# How long a command may take before the browser counts as hung (a script's own time is kept by
+# the page: bidi_scripts.ASYNC_WRAPPER).
+REPLY_TIMEOUT = 300
+
+
 class BidiError(Exception):
     def __init__(self, reply):
         super().__init__(f"{reply.get('error')}: {reply.get('message')}")
@@ -67,7 +72,7 @@ class Firefox:
         address, self.log = self._listening(), []
         threading.Thread(target=self._drain, daemon=True).start()
         self.socket = websocket.create_connection(address + "/session", suppress_origin=True,
-                                                  timeout=None)
+                                                  timeout=REPLY_TIMEOUT)
         self.next_id, self.events = 0, []
         atexit.register(self._end)
         self.capabilities = self.command("session.new", {"capabilities": {}})["capabilities"]
@@ -110,7 +115,7 @@ class Firefox:
         except websocket.WebSocketTimeoutException:
             pass
         finally:
-            self.socket.settimeout(None)
+            self.socket.settimeout(REPLY_TIMEOUT)
 
     def _end(self):
         """A test that ended without closing its browser ends it here."""
