@@ -4,8 +4,8 @@ node ids; clicks, keys and actions go through input.performActions, scripts thro
 script.callFunction in the page's own realm; an element's computed role and name are those
 Firefox's accessibility tree confirms."""
 
-from selenium.common.exceptions import (ElementClickInterceptedException, ElementNotInteractableException,
-                                        JavascriptException,
+from selenium.common.exceptions import (ElementClickInterceptedException,
+                                        ElementNotInteractableException, JavascriptException,
                                         NoSuchElementException, TimeoutException,
                                         WebDriverException)
 
@@ -122,6 +122,10 @@ class BidiCommands:
         return self.call("function() { return {x: screenX, y: screenY, width: outerWidth,"
                          " height: outerHeight}; }", [])
 
+    def do_screenshot(self, params):
+        return self.firefox.command("browsingContext.captureScreenshot",
+                                    {"context": self.context})["data"]
+
     def set_viewport(self, width, height, ratio):
         self.viewport = (width, height, ratio)
         self.firefox.command("browsingContext.setViewport", {
@@ -191,16 +195,17 @@ class BidiCommands:
         candidates (the role and the texts that can name it, bidi_scripts.ELEMENT_STATE) are
         each asked of the accessibility locator, which answers only for a true match."""
         candidates = self.element_state({"id": element}, "accessible")
-        role = name = ""
+        parent = {"sharedId": candidates["parent"][ELEMENT]}
+        found = {"role": "", "name": ""}
         for kind, values in (("role", candidates["roles"]), ("name", candidates["names"])):
             for value in values:
                 nodes = self.firefox.command("browsingContext.locateNodes", {
-                    "context": self.context, "startNodes": [{"sharedId": candidates["parent"][ELEMENT]}],
+                    "context": self.context, "startNodes": [parent],
                     "locator": {"type": "accessibility", "value": {kind: value}}})["nodes"]
                 if any(n.get("sharedId") == element for n in nodes):
-                    role, name = (value, name) if kind == "role" else (role, value)
+                    found[kind] = value
                     break
-        return role, name
+        return found["role"], found["name"]
 
     def do_clickElement(self, params):
         place = self.call(CLICK_POINT, [{ELEMENT: params["id"]}])
@@ -221,10 +226,12 @@ class BidiCommands:
         self.call(FOCUS_FOR_KEYS, [{ELEMENT: params["id"]}])
         held, actions = [], []
         for key in params["text"]:
-            if key in MODIFIERS:
-                kind = "keyUp" if key in held else "keyDown"
-                held.remove(key) if key in held else held.append(key)
-                actions.append({"type": kind, "value": key})
+            if key in MODIFIERS and key in held:
+                held.remove(key)
+                actions.append({"type": "keyUp", "value": key})
+            elif key in MODIFIERS:
+                held.append(key)
+                actions.append({"type": "keyDown", "value": key})
             elif key == "\ue000":
                 actions += [{"type": "keyUp", "value": k} for k in held]
                 held = []

@@ -10,9 +10,11 @@ A browser test runs in Firefox as well when it
 - starts its browser with picture_test.browser(profile): Chromium, or this driver where the
   environment has KVANTOLAB_BROWSER=firefox (picture_test.browser_name() names it);
 - does what Chromium's DevTools protocol does only through page_input.py (viewport, click,
-  touch, touch_screen, screenshot, preload, download_to, downloaded), never execute_cdp_cmd
-  itself: each helper has a branch for both browsers (a new one: a method here beside
-  click_at, set_viewport, ..., and its branch in page_input.py);
+  touch, touch_screen, screenshot, preload, download_to, downloaded, allow_clipboard for
+  Browser.grantPermissions of the clipboard), never execute_cdp_cmd itself: each helper has a
+  branch for both browsers (a new one: a method here beside click_at, set_viewport, ..., and
+  its branch in page_input.py); Selenium's own calls (find_element, ActionChains, Select,
+  switch_to.new_window, save_screenshot, ...) need nothing;
 - and scripts/web-picture-test.sh runs it once more under `in_firefox` (a test that plays
   sound: through tests/messplatz/with_null_sink.sh, Firefox has no silent output of its own).
 Firefox's own ways: navigator.clipboard.readText() answers a script without asking; a change of
@@ -48,8 +50,7 @@ class FirefoxDriver(WebDriver):
         self.bidi.touch(kind, x, y)
 
     def screenshot_base64(self):
-        return self.firefox.command("browsingContext.captureScreenshot",
-                                    {"context": self.bidi.context})["data"]
+        return self.bidi.do_screenshot({})
 
     def set_preload_scripts(self, scripts):
         """Runs the scripts in every page opened from now on before its own (instead of those

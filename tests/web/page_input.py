@@ -96,3 +96,10 @@ def preload(driver, scripts):
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                {"source": script})["identifier"]
         for script in scripts]
+
+
+def allow_clipboard(driver):
+    """Lets the page's scripts read and write the clipboard (Firefox lets them as it is)."""
+    if not is_firefox(driver):
+        driver.execute_cdp_cmd("Browser.grantPermissions",
+                               {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
