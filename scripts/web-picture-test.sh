@@ -14,11 +14,7 @@
 # by keys, the main window unchanged (tests/web/messplatz_open_test.py), where it shows, by touch,
 # moved (tests/web/messplatz_place_test.py), what it shows, plays and saves against
 # kvantolab-export (tests/web/messplatz_measure_test.py), and its station's requests and the
-# sound (tests/web/messplatz_station_test.py). Then the main ones again in Debian's firefox-esr,
-# driven headless through WebDriver BiDi (tests/web/bidi_driver.py, KVANTOLAB_BROWSER=firefox):
-# the picture, the controls, the guard and the ring, the caption clicks, the downloads, the
-# globals, the settings applied, the Messplatz as a window and what it shows, plays (through a
-# PulseAudio null sink of its own) and saves.
+# sound (tests/web/messplatz_station_test.py).
 #   bash scripts/web-picture-test.sh [KVANTOLAB_EXPORT [SETS [SEED]]]
 # Without a kvantolab-export it builds one in build/web-tools.
 set -euo pipefail
@@ -26,7 +22,7 @@ cd "$(dirname "$0")/.."
 tool="${1:-}"
 sets="${2:-200}"
 seed="${3:-20261216}"
-for p in chromium chromium-driver python3-selenium firefox-esr python3-websocket; do
+for p in chromium chromium-driver python3-selenium; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
         { echo "$p is missing: run scripts/install-deps.sh" >&2; exit 1; }
 done
@@ -53,6 +49,14 @@ fi
 cmake --build build/web-tools --target grab_window -j2 >/dev/null
 /usr/bin/python3 tests/web/look_test.py build/web-tools/tools/grab_window build/web/index.html
 
+# The main ones again in Debian's firefox-esr, driven headless through its WebDriver BiDi
+# (tests/web/bidi_driver.py, KVANTOLAB_BROWSER=firefox): the picture, the controls, the guard and
+# the ring, the caption clicks, the downloads, the globals, the settings applied, the Messplatz as
+# a window and what it shows, plays (through a PulseAudio null sink of its own) and saves.
+for p in firefox-esr python3-websocket; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+        { echo "$p is missing: run scripts/install-deps.sh" >&2; exit 1; }
+done
 echo "the page in Firefox"
 in_firefox() { KVANTOLAB_BROWSER=firefox /usr/bin/python3 "$@"; }
 in_firefox tests/web/picture_test.py "$tool" build/web/index.html "$sets" "$seed"
