@@ -14,9 +14,9 @@ import threading
 
 import websocket
 
-# The profile's settings: the page's pixels as the canvas holds them (no colour management of
-# images, no smoothing surprises), sound allowed from a click, no caret blinking into a
-# screenshot, downloads without asking, nothing fetched from the network on its own.
+# The profile's settings: no colour management, so that a screenshot holds the canvas's own
+# values (the canvas itself is the same with it), sound allowed from a click, no caret blinking
+# into a screenshot, downloads without asking, nothing fetched from the network on its own.
 PREFERENCES = {
     "gfx.color_management.mode": 0,
     "media.autoplay.default": 0,
