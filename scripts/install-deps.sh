@@ -26,6 +26,9 @@ packages=(
     desktop-file-utils appstream librsvg2-bin fontconfig xvfb xauth x11-utils
     dbus at-spi2-core python3-pyatspi qt6-gtk-platformtheme locales groff-base lintian
     libreoffice-calc-nogui
+    # The browser edition in Firefox as well: Debian's Firefox ESR, driven through its own
+    # WebDriver BiDi with a websocket client.
+    firefox-esr python3-websocket
     # The browser edition: the WebAssembly compiler and node, which runs the differential test;
     # Debian's Chromium with its driver and Selenium for the picture test in a browser.
     emscripten nodejs chromium chromium-driver python3-selenium

@@ -1,8 +1,8 @@
 """The page's downloads in headless Chromium (Debian's chromium and chromium-driver, through
-Selenium), opened from disk: "Diagramm speichern" against kvantolab-export --png --scale 2 pixel
-for pixel (its texts too, drawn at twice the size), "Werte speichern" against --tabelle byte for
-byte and against --csv (every line the same but for the last bit of values that a sine reaches,
-where glibc's sinl and the page's correctly rounded sine may differ).
+Selenium; and Firefox), opened from disk: "Diagramm speichern" against kvantolab-export --png
+--scale 2 pixel for pixel (its texts too, drawn at twice the size), "Werte speichern" against
+--tabelle byte for byte and against --csv (every line the same but for the last bit of values
+that a sine reaches, where glibc's sinl and the page's correctly rounded sine may differ).
 
     python3 tests/web/download_test.py EXPORT_TOOL PAGE
 """
@@ -14,7 +14,7 @@ import tempfile
 import time
 from decimal import Decimal
 
-from page_input import centre, click, load, viewport
+from page_input import centre, click, download_to, downloaded, load, viewport
 from picture_test import browser, export, random_set
 from png_pixels import read_png
 
@@ -38,7 +38,7 @@ def download(driver, folder, name, items):
             raise RuntimeError(f"the menu has no item {text!r}")
         click(driver, *place)
     for _ in range(200):
-        if os.path.exists(path) and not os.path.exists(path + ".crdownload"):
+        if downloaded(driver, path):
             return open(path, "rb").read()
         time.sleep(0.05)
     raise RuntimeError(f"{name} was not downloaded")
@@ -116,8 +116,7 @@ def compare_csv(page_csv, tool_csv):
 
 def check_downloads(driver, tool, page, folder, failures):
     viewport(driver, 1280, 800, 1)
-    driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                           {"behavior": "allow", "downloadPath": folder})
+    download_to(driver, folder)
     rng = random.Random(20261217)
     picture_sets, table_sets = 12, 24
     picture_pixels = 0

@@ -1,4 +1,5 @@
-"""The page's entry guard in headless Chromium, driven by real key presses and mouse clicks:
+"""The page's entry guard in headless Chromium (and Firefox), driven by real key presses and
+mouse clicks:
 - a refused entry, left by Tab, Shift+Tab, Enter or a press on another control, shows its
   message in the modal box ("Fehler", the error icon, "OK", the message's lines); afterwards the
   field has the focus and its text, the pressed control is untouched, the picture and the

@@ -1,5 +1,6 @@
-"""The page's Messplatz as a window, in headless Chromium (Debian's chromium and chromium-driver,
-through Selenium), opened from disk, driven by real clicks, keys and touches:
+"""The page's Messplatz as a window, in headless Chromium (Debian's chromium and
+chromium-driver, through Selenium; and Firefox), opened from disk, driven by real clicks, keys
+and touches:
 - it opens from the diagram's menu ("Messplatz …" below the two download entries; a right-click
   or a long press), by the key F9, and closing it (its close button, Escape) gives the focus back
   to the main window's control that had it; a press in the main window gives it back first, so
@@ -23,7 +24,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from messplatz_page import click_id, load_recorded, open_by_key, press, show_tab, state, wait_shown
-from page_input import centre, click, touch, viewport
+from page_input import centre, click, screenshot, touch, touch_screen, viewport
 from picture_test import browser
 
 # The desktop's accessible names (ui/messplatz/*.cpp); where the desktop copies, the page saves.
@@ -110,8 +111,7 @@ def check_opening(driver, page, failures):
     if dialog_open(driver) or focus != "CB_tabt":
         failures.append(f"Escape: open {dialog_open(driver)}, focus {focus}")
     # By a long press and the menu's entry, both touches.
-    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                           {"enabled": True, "maxTouchPoints": 5})
+    touch_screen(driver, True)
     touch(driver, "touchStart", x, y - 100)
     time.sleep(0.7)
     touch(driver, "touchEnd")
@@ -124,7 +124,7 @@ def check_opening(driver, page, failures):
         time.sleep(0.2)
         if not dialog_open(driver):
             failures.append("a tap on Messplatz … does not open the Messplatz")
-    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    touch_screen(driver, False)
 
 
 def check_press_back(driver, page, failures):
@@ -206,7 +206,7 @@ def check_main_window(driver, page, failures):
                  e.value ?? '', e.textContent, e.style.cssText, e.checked ?? null]),
         stage: document.getElementById('kv-stage').style.transform};"""
     before = driver.execute_script(look)
-    shot_before = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+    shot_before = screenshot(driver)
     open_by_key(driver)
     wait_shown(driver)
     for index in (1, 2, 0):
@@ -216,15 +216,15 @@ def check_main_window(driver, page, failures):
     click_id(driver, "RB_boost40")
     wait_shown(driver)
     frame = driver.execute_script(FRAME)["frame"]
-    shot_open = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+    shot_open = screenshot(driver)
     during = driver.execute_script(look)
     click_id(driver, "B_schliessen")
     after = driver.execute_script(look)
-    shot_after = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+    shot_after = screenshot(driver)
     # Beside the open Messplatz the main window shows as a window without the focus: its focused
     # field draws no focus frame and no selection, as on the desktop.
     driver.execute_script("document.activeElement.blur()")
-    shot_unfocused = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+    shot_unfocused = screenshot(driver)
     outside = driver.execute_async_script("""
         const [a, b, frame, done] = arguments;
         const read = (png) => createImageBitmap(new Blob([Uint8Array.from(atob(png),

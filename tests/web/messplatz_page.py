@@ -13,7 +13,7 @@ import time
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from page_input import WAIT_READY, centre, click
+from page_input import WAIT_READY, centre, click, preload
 
 # Before the page's scripts: counts the workers made and the requests posted to them, and keeps
 # the samples of every AudioBufferSourceNode started, with the moment of its start.
@@ -101,13 +101,7 @@ STATE = "return kvantolab.messplatz.state();"
 def load_recorded(driver, page, *scripts):
     """Opens the page with the recorder (and further scripts) run before its own, instead of the
     scripts of the page loaded before."""
-    for identifier in getattr(driver, "kv_scripts", []):
-        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                               {"identifier": identifier})
-    driver.kv_scripts = [
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                               {"source": script})["identifier"]
-        for script in (RECORDER, *scripts)]
+    preload(driver, [RECORDER, *scripts])
     driver.get("file://" + page)
     driver.execute_async_script(WAIT_READY)
 

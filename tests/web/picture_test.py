@@ -1,8 +1,9 @@
 """The picture test of the browser edition: headless Chromium (Debian's chromium and
-chromium-driver, through Selenium) opens build/web/index.html from disk at a device pixel ratio
-of 1; for random parameter sets (all views, grids, polarities, resolutions, time ranges) the
-canvas's 820 x 595 pixels must equal those of `kvantolab-export --png FILE --scale 1` with the
-same settings everywhere outside the t min / t max panels (controls in the page).
+chromium-driver, through Selenium), or Firefox (KVANTOLAB_BROWSER=firefox, bidi_driver.py),
+opens build/web/index.html from disk at a device pixel ratio of 1; for random parameter sets
+(all views, grids, polarities, resolutions, time ranges) the canvas's 820 x 595 pixels must
+equal those of `kvantolab-export --png FILE --scale 1` with the same settings everywhere outside
+the t min / t max panels (controls in the page).
 
     python3 tests/web/picture_test.py EXPORT_TOOL PAGE [SETS [SEED]]
 """
@@ -100,9 +101,22 @@ def export_png(tool, settings, path):
     export(tool, settings, ["--png", path, "--scale", "1"])
 
 
+def browser_name():
+    """The browser of the page's tests: Chromium, or Firefox where KVANTOLAB_BROWSER=firefox."""
+    return "Firefox" if os.environ.get("KVANTOLAB_BROWSER", "").lower() == "firefox" \
+        else "Chromium"
+
+
 def browser(profile, performance_log=False):
     """Headless Chromium; with performance_log, the DevTools events (Network.*) can be read
-    with get_log("performance")."""
+    with get_log("performance"). Headless Firefox over WebDriver BiDi where KVANTOLAB_BROWSER
+    is firefox (bidi_driver.py: the same Selenium interface; page_input.py for what Chromium's
+    DevTools protocol does)."""
+    if browser_name() == "Firefox":
+        if performance_log:
+            raise ValueError("the DevTools events are Chromium's")
+        from bidi_driver import FirefoxDriver
+        return FirefoxDriver(profile)
     options = webdriver.ChromeOptions()
     if performance_log:
         options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
@@ -152,7 +166,7 @@ def main():
                         print("set", index, settings, "->", result)
         finally:
             driver.quit()
-    print(f"{sets} parameter sets compared in Chromium, {failures} differ from "
+    print(f"{sets} parameter sets compared in {browser_name()}, {failures} differ from "
           "kvantolab-export --png --scale 1")
     return 1 if failures else 0
 

@@ -1,5 +1,5 @@
-"""The page's tab ring, title and accessible names in headless Chromium, driven by real key
-presses:
+"""The page's tab ring, title and accessible names in headless Chromium (and Firefox), driven by
+real key presses:
 - the first field has the focus when the page is ready, and again when the window is opened
   after "Beenden";
 - Tab and Shift+Tab visit the window's tab ring and wrap around, the radio group is one stop
