@@ -64,7 +64,8 @@ cmake --build build/web-tools --target grab_window -j2 >/dev/null
 
 # The main ones again in Debian's firefox-esr, driven headless through its WebDriver BiDi
 # (tests/web/bidi_driver.py, KVANTOLAB_BROWSER=firefox): the picture, the controls, the guard and
-# the ring, the caption clicks, the downloads, the globals, the settings applied, the Messplatz as
+# the ring, the caption clicks, the downloads, the globals, the settings applied, the links and
+# QR codes, axe-core's findings, the Messplatz as
 # a window and what it shows, plays (through a PulseAudio null sink of its own) and saves.
 for p in firefox-esr python3-websocket; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
@@ -80,6 +81,8 @@ in_firefox tests/web/lost_click_test.py build/web/index.html
 in_firefox tests/web/download_test.py "$tool" build/web/index.html
 in_firefox tests/web/globals_test.py build/web/index.html
 in_firefox tests/web/apply_test.py build/web/index.html
+in_firefox tests/web/link_test.py "$tool" build/web/index.html
+in_firefox tests/web/axe_test.py build/web/index.html
 in_firefox tests/web/messplatz_open_test.py build/web/index.html
 KVANTOLAB_BROWSER=firefox bash tests/messplatz/with_null_sink.sh \
     /usr/bin/python3 tests/web/messplatz_measure_test.py "$tool" build/web/index.html

@@ -27,6 +27,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
+import page_input
 from picture_test import COMPARE, PANELS, RESOLUTION_BITS, TIME_ITEMS, VIEW_NAMES, browser
 
 LONG = "7" * 5000
@@ -242,8 +243,7 @@ def zbar(path):
 
 
 def check_copy_and_qr(driver, tool, page_url, work, failures):
-    driver.execute_cdp_cmd("Browser.grantPermissions",
-                           {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    page_input.allow_clipboard(driver)
     load(driver, page_url + "#bits=3&views=U,U3")
     # Two changes by a user: the time range and the sample grid's box.
     Select(driver.find_element(By.ID, "CB_tmax")).select_by_index(2)
