@@ -87,7 +87,8 @@ SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
     }
     if (x.kind == Kind::Zero || y.kind == Kind::Zero)
         return extended::Zero(negative);
-    return Round(negative, x.exponent + y.exponent, Wide{x.significand} * y.significand, false);
+    return Round(negative, x.exponent + y.exponent, extended::Product(x.significand, y.significand),
+                 false);
 }
 
 SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
@@ -104,14 +105,17 @@ SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
         return x.kind == Kind::Zero ? extended::kIndefinite : extended::Infinity(negative);
     if (x.kind == Kind::Zero)
         return extended::Zero(negative);
-    // Both significands have their top bit set, so this quotient has 64 or 65 bits; two more
-    // bits from the remainder leave room for rounding.
-    const Wide numerator = Wide{x.significand} << 64;
-    const Wide quotient = numerator / y.significand;
-    const Wide remainder = (numerator % y.significand) << 2;
-    const Wide extended = quotient << 2 | remainder / y.significand;
-    const bool sticky = remainder % y.significand != 0;
-    return Round(negative, x.exponent - y.exponent - 66, extended, sticky);
+    // Both significands have their top bit set, so the quotient x 2^64 / y has 64 or 65 bits:
+    // its top bit (x >= y), then 64 bits; two more bits from the remainder leave room for
+    // rounding.
+    const std::uint64_t divisor = y.significand;
+    const bool top = x.significand >= divisor;
+    const extended::WordQuotient word =
+        extended::DivideNormalised(top ? x.significand - divisor : x.significand, 0, divisor);
+    const extended::WordQuotient bits =
+        extended::DivideNormalised(word.remainder >> 62, word.remainder << 2, divisor);
+    const Wide quotient = (Wide{top} << 66) | (Wide{word.quotient} << 2) | bits.quotient;
+    return Round(negative, x.exponent - y.exponent - 66, quotient, bits.remainder != 0);
 }
 
 std::partial_ordering operator<=>(const SoftExtended& a, const SoftExtended& b) {
