@@ -20,6 +20,10 @@
 #include "web/atlas/atlas_glyph_source.h"
 #include "web/atlas/glyph_atlas.h"
 
+#if KVANTOLAB_REAL_IS_SOFT
+#include "model/extended/fast_path_counts.h"
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -69,19 +73,26 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+#if KVANTOLAB_REAL_IS_SOFT
+    extended::ThreadFastPathCounts() = {};
+#endif
     const double entry = MedianMicroseconds(rounds, [](int i) {
         sink = sink + std::string_view(kv_enter("E_f", kTexts[i % 2])).size();
     });
+#if KVANTOLAB_REAL_IS_SOFT
+    // How often the fast evaluations decided on the entries' values, and how often they gave way.
+    const extended::FastPathCounts counts = extended::ThreadFastPathCounts();
+#endif
     TSignalModel model = models[0];
     const double recompute = MedianMicroseconds(rounds, [&](int i) {
         model.Freq = models[i % 2].Freq;
         Recompute(model);
-        sink = sink + model.Samples[1].Significand();
+        sink = sink + (model.Samples[1] > 0 ? 1U : 0U);
     });
     const double compute = MedianMicroseconds(rounds, [&](int i) {
         model.Freq = models[i % 2].Freq;
         ComputeSignals(model);
-        sink = sink + model.Samples[1].Significand();
+        sink = sink + (model.Samples[1] > 0 ? 1U : 0U);
     });
     const double state = MedianMicroseconds(rounds, [&](int i) {
         const WindowState shown = WindowStateAfterRedraw(models[i % 2], {{true, true}});
@@ -108,5 +119,15 @@ int main(int argc, char** argv) {
     std::printf("  %-44s %8.1f\n", "WindowStateAfterRedraw", state);
     std::printf("  %-44s %8.1f\n", "PaintDiagram on the pixel canvas", paint);
     std::printf("  %-44s %8.1f\n", "AnswerJson", json);
+#if KVANTOLAB_REAL_IS_SOFT
+    const auto perEntry = [&](std::uint64_t n) {
+        return static_cast<double>(n) / (rounds * kCalls);
+    };
+    std::printf("fast paths per kv_enter: sine %.1f evaluations, %.3f fallbacks; nearest integer "
+                "%.1f evaluations, %.3f fallbacks\n",
+                perEntry(counts.sine.evaluations), perEntry(counts.sine.fallbacks),
+                perEntry(counts.nearestInteger.evaluations),
+                perEntry(counts.nearestInteger.fallbacks));
+#endif
     return 0;
 }
