@@ -1,10 +1,10 @@
-// The software reals' sine, logarithms and square root, and ComputeSignals at M = 100, timed in
-// WebAssembly under node, where Google Benchmark is not at hand. Built with em++ as
-// scripts/web-diff.sh builds the model:
+// The software reals' sine, logarithms and square root, the four basic operations, and
+// ComputeSignals at M = 100, timed in WebAssembly under node, where Google Benchmark is not at
+// hand. Built with em++ as scripts/web-diff.sh builds the model:
 //   NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O2 -I. -sSINGLE_FILE=1 \
 //       -DKVANTOLAB_SOFT_EXTENDED model/*.cpp model/extended/*.cpp \
-//       bench/extended_node_bench.cpp -o build/extended_node_bench.js
-//   node build/extended_node_bench.js
+//       bench/extended_node_bench.cpp -o build/extended_node_bench.cjs
+//   node build/extended_node_bench.cjs
 // Prints the median of 15 rounds of each, in nanoseconds per call.
 #include "model/admissible_values.h"
 #include "model/compute_signals.h"
@@ -61,6 +61,32 @@ void TimeFunction(const char* name, const std::vector<SoftExtended>& arguments,
     std::printf("%-24s %10.0f ns\n", name, ns);
 }
 
+// A binary operation over pairs of the arguments (each with the next one).
+void TimeOperation(const char* name, const std::vector<SoftExtended>& arguments,
+                   SoftExtended (*f)(const SoftExtended&, const SoftExtended&)) {
+    constexpr int kPasses = 20;
+    const std::size_t count = arguments.size();
+    const double ns = MedianNanoseconds(kPasses * static_cast<int>(count), [&] {
+        for (int pass = 0; pass < kPasses; ++pass)
+            for (std::size_t i = 0; i < count; ++i)
+                sink = sink + f(arguments[i], arguments[(i + 1) % count]).Significand();
+    });
+    std::printf("%-24s %10.0f ns\n", name, ns);
+}
+
+SoftExtended Add(const SoftExtended& a, const SoftExtended& b) {
+    return a + b;
+}
+SoftExtended Subtract(const SoftExtended& a, const SoftExtended& b) {
+    return a - b;
+}
+SoftExtended Multiply(const SoftExtended& a, const SoftExtended& b) {
+    return a * b;
+}
+SoftExtended Divide(const SoftExtended& a, const SoftExtended& b) {
+    return a / b;
+}
+
 void TimeComputeSignals(const char* name, long frequency) {
     TSignalModel model;
     SetModelDefaults(model);
@@ -84,6 +110,10 @@ int main() {
     TimeFunction("Log", Arguments(2, 1, 1000000), Log);
     TimeFunction("Log10", Arguments(3, 1, 1000000), Log10);
     TimeFunction("Sqrt", Arguments(4, 0, 1000), Sqrt);
+    TimeOperation("a + b", Arguments(5, -1000, 1000), Add);
+    TimeOperation("a - b", Arguments(6, -1000, 1000), Subtract);
+    TimeOperation("a * b", Arguments(7, -1000, 1000), Multiply);
+    TimeOperation("a / b", Arguments(8, -1000, 1000), Divide);
     TimeComputeSignals("ComputeSignals/M100_200Hz", 200);
     TimeComputeSignals("ComputeSignals/M100_4kHz", 4000);
 }

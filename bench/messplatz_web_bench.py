@@ -64,11 +64,15 @@ def changes(driver, count, values, wait_for):
           if (event.key === 'Enter' && event.target.id === 'E_f')
             window.__kvChange.push(event.timeStamp);
         }, true);""")
+    # The first text typed is the one that f does not show now (the entries before may have
+    # ended on either), so that every entry changes f and the Messplatz shows a new measurement.
+    shown_f = float(field.get_attribute("value").strip().replace(",", "."))
+    first = 1 if float(values[0].replace(",", ".")) == shown_f else 0
     times = []
     for index in range(count):
         shown_before = driver.execute_script("return window.__kvMessplatz.shown.length;")
         field.send_keys(Keys.CONTROL, "a")
-        field.send_keys(values[index % 2] + Keys.ENTER)
+        field.send_keys(values[(first + index) % 2] + Keys.ENTER)
         wait_for(driver, f"""const s = kvantolab.messplatz.state();
             const b = window.__kvMessplatz.shown;
             return b.length > {shown_before} && s.shown === s.sent && !s.busy &&

@@ -3,6 +3,10 @@
 #include "real_math.h"
 #include "sample_rule.h"
 
+#if KVANTOLAB_REAL_IS_SOFT
+#include "model/extended/bounded_double.h"
+#endif
+
 #include <array>
 #include <cstdint>
 
@@ -13,6 +17,16 @@ Real Phase(const TSignalModel& model, Real t) {
 }
 
 int HoldIndex(const TSignalModel& model, int column) {
+#if KVANTOLAB_REAL_IS_SOFT
+    // In double precision with a bound on the distance from the extended operations
+    // (model/extended/bounded_double.h): the same index wherever the bound decides it.
+    using extended::BoundedDouble;
+    if (const auto index =
+            extended::DecidedNearest((BoundedDouble(column) * BoundedDouble::Of(model.TimeStep)) /
+                                         BoundedDouble::Of(model.Tabt) -
+                                     BoundedDouble::Of(kHoldShift)))
+        return *index;
+#endif
     const Real t = static_cast<Real>(column) * model.TimeStep;
     return static_cast<int>(RoundToInt64(t / model.Tabt - kHoldShift));
 }

@@ -3,6 +3,10 @@
 #include "model/real_math.h"
 #include "model/signal_model.h"
 
+#if KVANTOLAB_REAL_IS_SOFT
+#include "model/extended/bounded_double.h"
+#endif
+
 namespace kvantolab {
 
 // Fixed plot geometry, in pixels of the client area.
@@ -30,10 +34,29 @@ inline int Round(Real value) {
 #endif
 }
 
+#if KVANTOLAB_REAL_IS_SOFT
+// A mapping's operations in double precision with a bound on their distance from the extended
+// ones (model/extended/bounded_double.h): the same pixel wherever the bound decides it, as it
+// does for nearly every value, at a small part of the cost of the software reals.
+inline extended::BoundedDouble Bounded(const Real& x) {
+    return extended::BoundedDouble::Of(x);
+}
+inline extended::BoundedDouble Bounded(int x) {
+    return extended::BoundedDouble(x);
+}
+#endif
+
 } // namespace detail
 
 // Row of a voltage: BaseY - Round(((v - Umin) / (Umax - Umin)) * 500).
 inline int ValueToY(const TSignalModel& model, Real v) {
+#if KVANTOLAB_REAL_IS_SOFT
+    using detail::Bounded;
+    if (const auto row = extended::DecidedNearest(
+            ((Bounded(v) - Bounded(model.Umin)) / (Bounded(model.Umax) - Bounded(model.Umin))) *
+            Bounded(kVoltageSpan)))
+        return kBaseY - *row;
+#endif
     const Real offset = v - model.Umin;
     const Real span = model.Umax - model.Umin;
     return kBaseY - detail::Round((offset / span) * kVoltageSpan);
@@ -47,12 +70,24 @@ inline int ZeroY(const TSignalModel& model) {
 // Column of sample i for bars, markers, error staircase and sample grid:
 // 60 + Round(((i / Tmax) / 10000) * 700).
 inline int SampleX(const TSignalModel& model, int i) {
+#if KVANTOLAB_REAL_IS_SOFT
+    using detail::Bounded;
+    if (const auto column = extended::DecidedNearest(
+            ((Bounded(i) / Bounded(model.Tmax)) / Bounded(10000)) * Bounded(kColumnSpan)))
+        return kLeftX + *column;
+#endif
     return kLeftX + detail::Round(((static_cast<Real>(i) / model.Tmax) / 10000) * kColumnSpan);
 }
 
 // Column where the value-discrete staircase steps. Intended to differ from SampleX by a column
 // at a few samples of the 4 and 8 ms ranges: 60 + Round(((i * Tabt) / Tmax) * 700).
 inline int StepX(const TSignalModel& model, int i) {
+#if KVANTOLAB_REAL_IS_SOFT
+    using detail::Bounded;
+    if (const auto column = extended::DecidedNearest(
+            ((Bounded(i) * Bounded(model.Tabt)) / Bounded(model.Tmax)) * Bounded(kColumnSpan)))
+        return kLeftX + *column;
+#endif
     return kLeftX + detail::Round(((static_cast<Real>(i) * model.Tabt) / model.Tmax) * kColumnSpan);
 }
 

@@ -32,13 +32,13 @@ void PixelCanvas::Panel(int x, int y, int width, int height, Rgb fill, std::stri
         surface.Ink(x, y, glyphs_.Caption(caption, width, height));
 }
 
-PixelImage::PixelImage(int width, int height, Rgb background)
-    : width(width), height(height),
+PixelImage::PixelImage(int width, int height, Rgb background, PixelLayout layout)
+    : width(width), height(height), layout(layout),
       pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-             PixelOf(background)) {}
+             PixelOf(background, layout)) {}
 
 PixelSurface PixelImage::Surface() {
-    return PixelSurface(pixels.data(), width, {0, 0, width - 1, height - 1});
+    return PixelSurface(pixels.data(), width, {0, 0, width - 1, height - 1}, {}, layout);
 }
 
 } // namespace kvantolab

@@ -25,13 +25,15 @@ private:
     GlyphSource& glyphs_;
 };
 
-// A picture of its own: width x height pixels, 0xffRRGGBB each, row by row.
+// A picture of its own: width x height pixels, row by row, each 0xffRRGGBB or as `layout` holds
+// its colour.
 struct PixelImage {
-    PixelImage(int width, int height, Rgb background);
+    PixelImage(int width, int height, Rgb background, PixelLayout layout = PixelLayout::Argb);
     PixelSurface Surface();
 
     int width;
     int height;
+    PixelLayout layout;
     std::vector<std::uint32_t> pixels;
 };
 

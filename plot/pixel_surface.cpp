@@ -14,7 +14,8 @@ constexpr std::uint32_t ChannelTimes(std::uint32_t c, std::uint32_t a) {
     return (t + (t >> 8)) >> 8;
 }
 
-// What black ink of `coverage` leaves of a pixel.
+// What black ink of `coverage` leaves of a pixel (of either layout: the three colour bytes
+// alike).
 constexpr std::uint32_t Inked(std::uint32_t pixel, std::uint32_t coverage) {
     const std::uint32_t keep = 255 - coverage;
     return 0xff000000U | (ChannelTimes((pixel >> 16) & 0xff, keep) << 16) |
@@ -24,8 +25,9 @@ constexpr std::uint32_t Inked(std::uint32_t pixel, std::uint32_t coverage) {
 } // namespace
 
 PixelSurface::PixelSurface(std::uint32_t* bits, std::ptrdiff_t stride, PixelRect clip,
-                           std::vector<PixelRect> parts)
-    : bits_(bits), stride_(stride), clip_(clip), parts_(std::move(parts)), main_(clip) {
+                           std::vector<PixelRect> parts, PixelLayout layout)
+    : bits_(bits), stride_(stride), clip_(clip), parts_(std::move(parts)), main_(clip),
+      layout_(layout) {
     std::int64_t mainArea = -1;
     for (const PixelRect& part : parts_) {
         const std::int64_t area =
@@ -88,7 +90,7 @@ void PixelSurface::FillRows(int left, int top, int right, int bottom, std::uint3
 void PixelSurface::Hatch(int left, int top, int right, int bottom, Rgb color) const {
     if (!Clip(left, top, right, bottom))
         return;
-    const std::uint32_t pixel = PixelOf(color);
+    const std::uint32_t pixel = Pixel(color);
     if (parts_.empty() || InMainPart(left, top, right, bottom)) {
         HatchBox(left, top, right, bottom, pixel);
         return;

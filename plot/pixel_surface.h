@@ -24,10 +24,18 @@ struct PixelRect {
     int bottom;
 };
 
-// An opaque colour as a 32-bit pixel: 0xffRRGGBB, which is also how QImage's 32-bit formats
-// (RGB32, ARGB32 and premultiplied ARGB32) hold it.
-constexpr std::uint32_t PixelOf(Rgb c) {
-    return 0xff000000U | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+// How a 32-bit pixel holds an opaque colour: as 0xffRRGGBB, which is also how QImage's 32-bit
+// formats (RGB32, ARGB32 and premultiplied ARGB32) hold it, or with red and blue the other way
+// round, 0xffBBGGRR, which a little-endian machine (WebAssembly) stores as the bytes R, G, B, A
+// of a browser's canvas. Either way alpha is the top byte and the three colours are the three
+// bytes below it, blended alike.
+enum class PixelLayout { Argb, Rgba };
+
+// An opaque colour as a 32-bit pixel.
+constexpr std::uint32_t PixelOf(Rgb c, PixelLayout layout = PixelLayout::Argb) {
+    const std::uint32_t first = layout == PixelLayout::Argb ? c.r : c.b;
+    const std::uint32_t last = layout == PixelLayout::Argb ? c.b : c.r;
+    return 0xff000000U | (first << 16) | (std::uint32_t{c.g} << 8) | last;
 }
 
 // The pixels of a 32-bit image that boxes, hatches and texts are written into, through a clip.
@@ -38,23 +46,26 @@ constexpr std::uint32_t PixelOf(Rgb c) {
 class PixelSurface {
 public:
     // `stride`: pixels from one row to the next. `parts`: the clip's rectangles when it has more
-    // than one, each inside `clip`; `clip` is then their bounding rectangle.
+    // than one, each inside `clip`; `clip` is then their bounding rectangle. `layout`: how the
+    // pixels hold their colours.
     PixelSurface(std::uint32_t* bits, std::ptrdiff_t stride, PixelRect clip,
-                 std::vector<PixelRect> parts = {});
+                 std::vector<PixelRect> parts = {}, PixelLayout layout = PixelLayout::Argb);
 
+    // A colour as this surface's pixels hold it.
+    std::uint32_t Pixel(Rgb color) const { return PixelOf(color, layout_); }
     // Every pixel of the box in `color`.
     void Fill(int left, int top, int right, int bottom, Rgb color) const {
         if (!Clip(left, top, right, bottom))
             return;
         if (parts_.empty() || InMainPart(left, top, right, bottom))
-            FillBox(left, top, right, bottom, PixelOf(color));
+            FillBox(left, top, right, bottom, Pixel(color));
         else
-            FillParts(left, top, right, bottom, PixelOf(color));
+            FillParts(left, top, right, bottom, Pixel(color));
     }
     // The rectangle in which a box needs no clipping: the clip when it is one rectangle, else
     // its largest rectangle.
     const PixelRect& Unclipped() const { return main_; }
-    // Every pixel of a box that lies inside Unclipped() in `pixel` (PixelOf), without clipping.
+    // Every pixel of a box that lies inside Unclipped() in `pixel` (Pixel), without clipping.
     void FillUnclipped(int left, int top, int right, int bottom, std::uint32_t pixel) const {
         FillBox(left, top, right, bottom, pixel);
     }
@@ -129,6 +140,7 @@ private:
     PixelRect clip_;
     std::vector<PixelRect> parts_; // empty when the clip is one rectangle
     PixelRect main_;               // the largest of the parts
+    PixelLayout layout_;
 };
 
 } // namespace kvantolab

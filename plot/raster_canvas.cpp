@@ -55,7 +55,7 @@ void RasterCanvas::PaintLine(Point from, Point to, int half) {
 [[gnu::always_inline]] inline void RasterCanvas::PaintUnclippedLine(Point from, Point to,
                                                                     int half) {
     const PixelSurface& surface = *surface_;
-    const std::uint32_t pixel = PixelOf(state_.penColor);
+    const std::uint32_t pixel = surface.Pixel(state_.penColor);
     // Both end points lie in the surface, so the runs of ForEachRunOfNearlyStraightLine are
     // found in int; (x1, y1) to (x2, y2) with x1 <= x2 and y1 <= y2, widened by `half`.
     const auto run = [&surface, pixel, half](int x1, int y1, int x2, int y2) {

@@ -18,6 +18,27 @@ SoftExtended AddFinite(const Unpacked& a, const Unpacked& b) {
     const Unpacked& big = a.exponent >= b.exponent ? a : b;
     const Unpacked& small = a.exponent >= b.exponent ? b : a;
     const int distance = big.exponent - small.exponent;
+    if (distance < 64) {
+        // The exact sum or difference in units of the smaller operand's last bit, big x
+        // 2^distance +- small (127 bits at most), in 64-bit words: nearly every sum of a
+        // computation, which this way needs no 128-bit shift.
+        const std::uint64_t smallBits = small.significand;
+        const std::uint64_t bigHigh = distance == 0 ? 0 : big.significand >> (64 - distance);
+        const std::uint64_t bigLow = big.significand << distance;
+        if (a.negative == b.negative) {
+            const std::uint64_t low = bigLow + smallBits;
+            const std::uint64_t high = bigHigh + (low < bigLow ? 1 : 0);
+            return Round(big.negative, small.exponent, Wide{high} << 64 | low, false);
+        }
+        if (distance == 0 && big.significand == smallBits)
+            return extended::Zero(false);
+        if (distance > 0 || big.significand > smallBits) {
+            const std::uint64_t high = bigHigh - (bigLow < smallBits ? 1 : 0);
+            return Round(big.negative, small.exponent, Wide{high} << 64 | (bigLow - smallBits),
+                         false);
+        }
+        return Round(small.negative, small.exponent, smallBits - bigLow, false);
+    }
     // Both significands with 63 bits of room below: the smaller one loses bits only when it lies
     // entirely below the larger one's 64 bits, and then its lost part is kept as sticky.
     const Wide high = Wide{big.significand} << 63;
@@ -87,7 +108,8 @@ SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
     }
     if (x.kind == Kind::Zero || y.kind == Kind::Zero)
         return extended::Zero(negative);
-    return Round(negative, x.exponent + y.exponent, Wide{x.significand} * y.significand, false);
+    return Round(negative, x.exponent + y.exponent, extended::Product(x.significand, y.significand),
+                 false);
 }
 
 SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
@@ -104,14 +126,24 @@ SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
         return x.kind == Kind::Zero ? extended::kIndefinite : extended::Infinity(negative);
     if (x.kind == Kind::Zero)
         return extended::Zero(negative);
-    // Both significands have their top bit set, so this quotient has 64 or 65 bits; two more
-    // bits from the remainder leave room for rounding.
-    const Wide numerator = Wide{x.significand} << 64;
-    const Wide quotient = numerator / y.significand;
-    const Wide remainder = (numerator % y.significand) << 2;
-    const Wide extended = quotient << 2 | remainder / y.significand;
-    const bool sticky = remainder % y.significand != 0;
-    return Round(negative, x.exponent - y.exponent - 66, extended, sticky);
+    // Both significands have their top bit set, so the quotient x 2^64 / y has 64 or 65 bits:
+    // its top bit (x >= y), then 64 bits; two more bits from the remainder leave room for
+    // rounding.
+    const std::uint64_t divisor = y.significand;
+    const bool top = x.significand >= divisor;
+    const extended::WordQuotient word =
+        extended::DivideNormalised(top ? x.significand - divisor : x.significand, 0, divisor);
+    // The two bits after: 4 remainder / divisor, below 4, by subtraction.
+    std::uint64_t restHigh = word.remainder >> 62;
+    std::uint64_t rest = word.remainder << 2;
+    std::uint64_t bits = 0;
+    while (restHigh != 0 || rest >= divisor) {
+        restHigh -= rest < divisor ? 1 : 0;
+        rest -= divisor;
+        ++bits;
+    }
+    const Wide quotient = (Wide{top} << 66) | (Wide{word.quotient} << 2) | bits;
+    return Round(negative, x.exponent - y.exponent - 66, quotient, rest != 0);
 }
 
 std::partial_ordering operator<=>(const SoftExtended& a, const SoftExtended& b) {
@@ -166,10 +198,10 @@ std::int64_t RoundToInt64(const SoftExtended& x) {
         return kIndefinite;
     std::uint64_t magnitude = 0;
     if (u.exponent > -65) {
+        // The integer part and 64 bits of fraction below it.
         const int shift = -u.exponent;
-        const Wide scaled = Wide{u.significand} << 64 >> shift; // 64 bits of fraction below
-        magnitude = static_cast<std::uint64_t>(scaled >> 64);
-        const auto fraction = static_cast<std::uint64_t>(scaled);
+        magnitude = shift == 64 ? 0 : u.significand >> shift;
+        const std::uint64_t fraction = shift == 0 ? 0 : u.significand << (64 - shift);
         const std::uint64_t half = std::uint64_t{1} << 63;
         if (fraction > half || (fraction == half && (magnitude & 1) != 0))
             ++magnitude;

@@ -19,13 +19,13 @@ inline Wide ProductHigh(Wide a, Wide b) {
     const auto a0 = static_cast<std::uint64_t>(a);
     const auto b1 = static_cast<std::uint64_t>(b >> 64);
     const auto b0 = static_cast<std::uint64_t>(b);
-    const Wide low = Wide{a0} * b0;
-    const Wide cross1 = Wide{a1} * b0;
-    const Wide cross0 = Wide{a0} * b1;
+    const Wide low = Product(a0, b0);
+    const Wide cross1 = Product(a1, b0);
+    const Wide cross0 = Product(a0, b1);
     // Below 3 x 2^64: the carry into the high word.
     const Wide middle =
         (low >> 64) + static_cast<std::uint64_t>(cross1) + static_cast<std::uint64_t>(cross0);
-    return Wide{a1} * b1 + (cross1 >> 64) + (cross0 >> 64) + (middle >> 64);
+    return Product(a1, b1) + (cross1 >> 64) + (cross0 >> 64) + (middle >> 64);
 }
 
 // floor(a b / 2^128) or one less, from three of the four partial products: below a b / 2^128 by
@@ -35,11 +35,11 @@ inline Wide ProductHighShort(Wide a, Wide b) {
     const auto a0 = static_cast<std::uint64_t>(a);
     const auto b1 = static_cast<std::uint64_t>(b >> 64);
     const auto b0 = static_cast<std::uint64_t>(b);
-    const Wide cross1 = Wide{a1} * b0;
-    const Wide cross0 = Wide{a0} * b1;
+    const Wide cross1 = Product(a1, b0);
+    const Wide cross0 = Product(a0, b1);
     const Wide middle =
         Wide{static_cast<std::uint64_t>(cross1)} + static_cast<std::uint64_t>(cross0);
-    return Wide{a1} * b1 + (cross1 >> 64) + (cross0 >> 64) + (middle >> 64);
+    return Product(a1, b1) + (cross1 >> 64) + (cross0 >> 64) + (middle >> 64);
 }
 
 // The number of leading zero bits of a nonzero word.

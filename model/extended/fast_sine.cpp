@@ -68,7 +68,7 @@ Wide EvenSeries(Wide q, int t) {
     const auto qHigh = static_cast<std::uint64_t>(q >> 64);
     int j = kTerms - 1;
     for (; 2 * j + t >= 21; --j) {
-        const Wide product = Wide{qHigh} * static_cast<std::uint64_t>(sum);
+        const Wide product = Product(qHigh, static_cast<std::uint64_t>(sum));
         sum = kInverseFactorials[2 * j - 2 + t] - (product >> 64);
     }
     for (; j-- > 0;)

@@ -17,7 +17,7 @@ int BitLength(Wide x) {
 
 } // namespace
 
-Unpacked Unpack(const SoftExtended& x) {
+Unpacked UnpackOther(const SoftExtended& x) {
     Unpacked u;
     u.negative = x.SignBit();
     const int biased = x.BiasedExponent();
@@ -52,6 +52,35 @@ Unpacked Unpack(const SoftExtended& x) {
 }
 
 SoftExtended Round(bool negative, int exponent, Wide significand, bool sticky) {
+    const std::uint16_t sign = negative ? 0x8000 : 0;
+    const auto high = static_cast<std::uint64_t>(significand >> 64);
+    const auto low = static_cast<std::uint64_t>(significand);
+    // Nearly every result is normal: rounded here in 64-bit words, as below.
+    if (high != 0) {
+        // Of 65 to 128 bits, the lowest `shift` (1 to 64) go.
+        const int zeros = std::countl_zero(high);
+        const int shift = 64 - zeros;
+        int last = exponent + shift;
+        if (last >= kSubnormalExponent) {
+            std::uint64_t kept = shift == 64 ? high : high << zeros | low >> shift;
+            const bool half = ((low >> (shift - 1)) & 1) != 0;
+            const std::uint64_t rest = low & ((std::uint64_t{1} << (shift - 1)) - 1);
+            if (half && (sticky || rest != 0 || (kept & 1) != 0) && ++kept == 0) {
+                kept = SoftExtended::kIntegerBit;
+                ++last;
+            }
+            const int biased = last - kSubnormalExponent + 1;
+            if (biased >= SoftExtended::kExponentMask)
+                return Infinity(negative);
+            return SoftExtended::FromBits(kept, static_cast<std::uint16_t>(sign | biased));
+        }
+    } else if (!sticky && low != 0) {
+        // Of 64 bits or fewer, exact.
+        const int zeros = std::countl_zero(low);
+        const int biased = exponent - zeros - kSubnormalExponent + 1;
+        if (biased >= 1 && biased < SoftExtended::kExponentMask)
+            return SoftExtended::FromBits(low << zeros, static_cast<std::uint16_t>(sign | biased));
+    }
     const int length = BitLength(significand);
     // The exponent of the last bit of the 64-bit result, no lower than the subnormals'.
     int last = exponent + (length - 64);
@@ -78,7 +107,6 @@ SoftExtended Round(bool negative, int exponent, Wide significand, bool sticky) {
         kept >>= 1;
         ++last;
     }
-    const std::uint16_t sign = negative ? 0x8000 : 0;
     const auto bits = static_cast<std::uint64_t>(kept);
     if ((bits & SoftExtended::kIntegerBit) == 0) // subnormal or zero
         return SoftExtended::FromBits(bits, sign);

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "soft_extended.h"
+#include "wide_arithmetic.h"
 
 #include <cstdint>
 
 // The two steps that every operation of SoftExtended shares: taking an operand apart and
 // rounding an exact (or exact-with-sticky) result into the 10-byte format.
 namespace kvantolab::extended {
-
-// 128-bit unsigned integers (g++ and clang have them on 64-bit targets and on WebAssembly).
-__extension__ typedef unsigned __int128 Wide;
 
 // The exponent of the last significand bit of the smallest normal and of every subnormal:
 // a subnormal is significand x 2^kSubnormalExponent.
@@ -29,7 +27,21 @@ struct Unpacked {
 
 // An unnormal, a pseudo-NaN or a pseudo-infinity (formats the x87 unit refuses) comes out as the
 // NaN indefinite; a pseudo-denormal as the value it stands for.
-Unpacked Unpack(const SoftExtended& x);
+Unpacked UnpackOther(const SoftExtended& x);
+// Every operation takes its operands apart, nearly always normal numbers: those inline.
+inline Unpacked Unpack(const SoftExtended& x) {
+    const int biased = x.BiasedExponent();
+    const std::uint64_t m = x.Significand();
+    if (biased == 0 || biased == SoftExtended::kExponentMask ||
+        (m & SoftExtended::kIntegerBit) == 0)
+        return UnpackOther(x);
+    Unpacked u;
+    u.kind = Kind::Finite;
+    u.negative = x.SignBit();
+    u.significand = m;
+    u.exponent = biased + kSubnormalExponent - 1;
+    return u;
+}
 
 // The NaN that the x87 unit writes for an invalid operation: negative, quiet, no payload.
 inline constexpr SoftExtended kIndefinite = SoftExtended::FromBits(0xC000'0000'0000'0000, 0xFFFF);

@@ -30,7 +30,7 @@ void TurnsFraction(std::uint64_t significand, int exponent, int windowWords,
     for (int i = 0; i < windowWords; ++i) {
         // Word i of the window, least significant first.
         const std::uint64_t bits = InverseTwoPiBits(exponent + 1 + 64 * (windowWords - 1 - i));
-        carry += Wide{bits} * significand;
+        carry += Product(bits, significand);
         product[i] = static_cast<std::uint64_t>(carry);
         carry >>= 64;
     }

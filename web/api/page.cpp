@@ -40,7 +40,9 @@ bool InRange(std::int64_t value, std::size_t count) {
 
 } // namespace
 
-Page::Page() : glyphs_(WindowFontAtlas()) {
+Page::Page()
+    : glyphs_(WindowFontAtlas()),
+      diagram_(kDiagramWidth, kDiagramHeight, kWhite, PixelLayout::Rgba) {
     SetModelDefaults(model_);
     Recompute(model_);
 }
@@ -195,19 +197,16 @@ Answer Page::Redraw(RedrawCause cause, std::vector<FieldOutcome> outcomes) {
     WindowState state = WindowStateAfterRedraw(model_, {grids_, cause, overdriveMarked_, false});
     overdriveMarked_ = state.overdriveMarked;
     Paint();
-    return {std::move(outcomes), std::move(state), rgba_.data(), StationModelText(model_),
+    return {std::move(outcomes), std::move(state), RgbaBytes(diagram_), StationModelText(model_),
             SettingsLink({model_, model_.Selection, grids_})};
 }
 
 // The diagram (820 x 595) through the same PaintDiagram and pixel canvas as the desktop, its
-// texts from the glyph atlas.
+// texts from the glyph atlas. Its background covers every pixel, so nothing of the last redraw
+// shows through, and no pixel has to be cleared or converted first.
 void Page::Paint() {
-    PixelImage image(kDiagramWidth, kDiagramHeight, kWhite);
-    {
-        PixelCanvas canvas(image.Surface(), canvasState_, glyphs_);
-        PaintDiagram(canvas, model_, Options());
-    }
-    ToRgba(image, rgba_);
+    PixelCanvas canvas(diagram_.Surface(), canvasState_, glyphs_);
+    PaintDiagram(canvas, model_, Options());
 }
 
 } // namespace kvantolab::web

@@ -10,6 +10,7 @@
 #include "model/signal_model.h"
 #include "plot/canvas.h"
 #include "plot/diagram.h"
+#include "plot/pixel_canvas.h"
 #include "tables/diagram_settings.h"
 #include "web/api/settings_reader.h"
 #include "web/atlas/atlas_glyph_source.h"
@@ -74,7 +75,8 @@ private:
     bool overdriveMarked_ = false;
     CanvasState canvasState_; // kept from one redraw to the next, as the window's surface keeps it
     AtlasGlyphSource glyphs_;
-    std::vector<std::uint8_t> rgba_;
+    // The diagram in the canvas's byte order, R, G, B, A, painted over as a whole at each redraw.
+    PixelImage diagram_;
 };
 
 } // namespace kvantolab::web

@@ -45,6 +45,6 @@ export function attachNames(started, controls, windowElement, diagram) {
   document.body.appendChild(description);
   diagram.setAttribute("aria-describedby", description.id);
   return (text) => {
-    description.textContent = text;
+    if (description.textContent !== text) description.textContent = text;
   };
 }

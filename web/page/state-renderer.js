@@ -1,43 +1,58 @@
 // The window state of an answer shown in the page: each shown control of `state.controls` as it
 // comes (its text, visibility, colour, place, selected item or tick), the diagram's description
 // and its pixels, the resolution notice in the message box with its "then" controls set once the
-// box is closed. What the controls show is the core's: nothing is decided here.
+// box is closed. What the controls show is the core's: nothing is decided here. A control's text,
+// style or state is written only where it differs from what it shows: most answers change a few
+// texts, and every write of an unchanged value would still have the browser lay out and paint
+// that control again.
 import { captionOf } from "./window-builder.js";
 
+// A control's text: an entry field's value, a panel's caption, a check box's text, a label's.
 function setText({ row, element }, text) {
-  switch (row.kind) {
-    case "entry":
-      if (element.value !== text) element.value = text;
-      return;
-    case "group": case "panel":
-      captionOf(element).textContent = text;
-      return;
-    case "check":
-      element.querySelector(".kv-text").textContent = text;
-      return;
-    default:
-      if (element.textContent !== text) element.textContent = text;
+  if (row.kind === "entry") {
+    if (element.value !== text) element.value = text;
+    return;
   }
+  const holder = row.kind === "group" || row.kind === "panel" ? captionOf(element)
+    : row.kind === "check" ? element.querySelector(".kv-text") : element;
+  if (holder.textContent !== text) holder.textContent = text;
 }
 
 function setSelected({ row, element }, item) {
   if (row.kind === "radio") {
-    element.querySelectorAll("input").forEach((radio, index) => { radio.checked = index === item; });
+    element.querySelectorAll("input").forEach((radio, index) => {
+      if (radio.checked !== (index === item)) radio.checked = index === item;
+    });
   } else if (element.selectedIndex !== item) {
     element.selectedIndex = item;
   }
 }
 
+// An inline style property set to `value` where it holds another.
+function setStyle(style, property, value) {
+  if (style[property] !== value) style[property] = value;
+}
+
 function show(control, shown) {
   const style = control.element.style;
   if (shown.text !== undefined) setText(control, shown.text);
-  if (shown.visible !== undefined) style.visibility = shown.visible ? "" : "hidden";
-  // null: the control's own colour, that of its row.
-  if (shown.colour !== undefined) style.backgroundColor = shown.colour ?? control.row.colour ?? "";
-  if (shown.x !== undefined) style.left = shown.x + "px";
-  if (shown.y !== undefined) style.top = shown.y + "px";
+  if (shown.visible !== undefined) setStyle(style, "visibility", shown.visible ? "" : "hidden");
+  // null: the control's own colour, that of its row. The browser reads a colour back in a form
+  // of its own: the colour last written is kept with the control.
+  if (shown.colour !== undefined) {
+    const colour = shown.colour ?? control.row.colour ?? "";
+    if (control.shownColour !== colour) {
+      style.backgroundColor = colour;
+      control.shownColour = colour;
+    }
+  }
+  if (shown.x !== undefined) setStyle(style, "left", shown.x + "px");
+  if (shown.y !== undefined) setStyle(style, "top", shown.y + "px");
   if (shown.selected !== undefined) setSelected(control, shown.selected);
-  if (shown.checked !== undefined) control.element.querySelector("input").checked = shown.checked;
+  if (shown.checked !== undefined) {
+    const box = control.element.querySelector("input");
+    if (box.checked !== shown.checked) box.checked = shown.checked;
+  }
 }
 
 // controls: the window's controls by name (window-builder.js); diagram: the canvas; box: the

@@ -21,13 +21,14 @@ namespace kvantolab::test {
 RasterPair::RasterPair(int width, int height, QImage::Format format, QRect clipRect,
                        QRegion systemRegion)
     : direct(width, height, format), general(width + 1, height + 1, format),
-      standalone(width, height, format), clip(clipRect), systemClip(std::move(systemRegion)),
-      glyphs(WindowFont()) {
+      standalone(width, height, format), standaloneRgba(width, height, QImage::Format_RGBA8888),
+      clip(clipRect), systemClip(std::move(systemRegion)), glyphs(WindowFont()) {
     if (!systemClip.isEmpty())
         direct.paintEngine()->setSystemClip(systemClip);
     direct.fill(Qt::white);
     general.fill(Qt::white);
     standalone.fill(Qt::white);
+    standaloneRgba.fill(Qt::white);
 }
 
 void RasterPair::Paint(const std::function<void(Canvas&)>& paint) {
@@ -60,11 +61,16 @@ void RasterPair::Paint(const std::function<void(Canvas&)>& paint) {
         if (area.rectCount() > 1)
             for (const QRect& part : area)
                 parts.push_back(rect(part));
-        const PixelSurface surface(reinterpret_cast<std::uint32_t*>(standalone.bits()),
-                                   standalone.bytesPerLine() / 4, rect(area.boundingRect()),
-                                   std::move(parts));
-        PixelCanvas canvas(surface, standaloneState, glyphs);
-        paint(canvas);
+        for (const PixelLayout layout : {PixelLayout::Argb, PixelLayout::Rgba}) {
+            QImage& image = layout == PixelLayout::Argb ? standalone : standaloneRgba;
+            const PixelSurface surface(reinterpret_cast<std::uint32_t*>(image.bits()),
+                                       image.bytesPerLine() / 4, rect(area.boundingRect()), parts,
+                                       layout);
+            PixelCanvas canvas(surface,
+                               layout == PixelLayout::Argb ? standaloneState : standaloneRgbaState,
+                               glyphs);
+            paint(canvas);
+        }
     }
 }
 
@@ -79,10 +85,12 @@ std::string RasterPair::Difference(bool panelsPainted) const {
         const auto* alone = reinterpret_cast<const QRgb*>(standalone.constScanLine(y));
         for (int x = 0; x < direct.width(); ++x)
             if (written[x] != painted[x] ||
-                (alone[x] != painted[x] && !panels.contains(QPoint(x, y)))) {
+                (alone[x] != painted[x] && !panels.contains(QPoint(x, y))) ||
+                standaloneRgba.pixel(x, y) != alone[x]) {
                 std::ostringstream where;
                 where << "(" << x << ", " << y << "): written " << std::hex << written[x]
-                      << ", pixel canvas " << alone[x] << ", QPainter " << painted[x];
+                      << ", pixel canvas " << alone[x] << ", in R, G, B, A bytes "
+                      << standaloneRgba.pixel(x, y) << ", QPainter " << painted[x];
                 return where.str();
             }
     }
