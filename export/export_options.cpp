@@ -24,7 +24,8 @@ bool AsksForAnOutput(ParsedArguments& parsed) {
     if (request.help || request.version)
         return true;
     if (request.pngPath.empty() && request.svgPath.empty() && request.csvPath.empty() &&
-        request.spreadsheetPath.empty() && !AsksForStationOutput(request))
+        request.spreadsheetPath.empty() && !AsksForStationOutput(request) &&
+        !AsksForSamplingOutput(request))
         return Refuse(parsed, "Keine Ausgabe gewählt: bitte --png, --svg oder --csv angeben." +
                                   std::string(kHelpHint));
     return true;
@@ -36,6 +37,22 @@ bool AsksForStationOutput(const ExportRequest& request) {
     return !request.wavPath.empty() || !request.snTablePath.empty() ||
            !request.spectrumPath.empty() || !request.snPlotPath.empty() ||
            !request.spectrumPlotPath.empty();
+}
+
+bool AsksForSamplingOutput(const ExportRequest& request) {
+    return !request.samplingTablePath.empty() || !request.samplingPlotPath.empty() ||
+           !request.samplingSpectrumPlotPath.empty() || !request.samplingWavPath.empty() ||
+           !request.codesPath.empty();
+}
+
+measure::SamplingSettings SamplingSettingsOf(const ExportRequest& request) {
+    measure::SamplingSettings settings;
+    settings.freqHz = request.samplingFreqHz.value_or(request.model.Freq);
+    settings.rateItem = request.samplingRateItem;
+    settings.timeRangeItem = request.samplingTimeRangeItem;
+    settings.antiAlias = request.antiAlias;
+    settings.quantised = request.samplingQuantised;
+    return settings;
 }
 
 ParsedArguments ParseExportArguments(const std::vector<std::string>& args) {

@@ -4,6 +4,7 @@
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/parse_number.h"
+#include "model/sampling_entry.h"
 #include "plot/views.h"
 #include "tables/option_choices.h"
 
@@ -36,6 +37,12 @@ std::optional<Real> ReadNumber(const std::string& text) {
     if (read.status != ParseStatus::Number || read.position != 0)
         return std::nullopt;
     return read.value;
+}
+
+// The item of the t max list that `value` names, or -1.
+int TimeRangeItemOfText(const std::string& value) {
+    const std::optional<Real> ms = ReadNumber(value);
+    return ms ? TimeRangeItemOfMilliseconds(*ms) : -1;
 }
 
 std::string NotAChoice(std::string_view text, std::string_view what, std::string_view choices) {
@@ -160,6 +167,33 @@ bool OptionReader::Apply(const ExportOption& option, const std::string& value) {
         return ApplyPlotFile(value, request_.snPlotPath);
     case OptionKind::SpectrumPlotFile:
         return ApplyPlotFile(value, request_.spectrumPlotPath);
+    case OptionKind::SamplingFrequency:
+        return ApplySamplingFrequency(value);
+    case OptionKind::SamplingRate:
+        return ApplySamplingRate(value);
+    case OptionKind::SamplingTimeRange:
+        return ApplySamplingTimeRange(value);
+    case OptionKind::AntiAlias:
+        request_.antiAlias = true;
+        return true;
+    case OptionKind::SamplingQuantised:
+        request_.samplingQuantised = true;
+        return true;
+    case OptionKind::SamplingTableFile:
+        request_.samplingTablePath = value;
+        return true;
+    case OptionKind::SamplingPlotFile:
+        return ApplyPlotFile(value, request_.samplingPlotPath);
+    case OptionKind::SamplingSpectrumPlotFile:
+        return ApplyPlotFile(value, request_.samplingSpectrumPlotPath);
+    case OptionKind::SamplingWavFile:
+        request_.samplingWavPath = value;
+        return true;
+    case OptionKind::SamplingSource:
+        return ApplySamplingSource(value);
+    case OptionKind::CodesFile:
+        request_.codesPath = value;
+        return true;
     case OptionKind::Help:
         request_.help = true;
         return true;
@@ -184,6 +218,42 @@ bool OptionReader::ApplyTimeRange(const std::string& value) {
         return Refuse(
             NotAChoice(WithPoints(value), "kein Eintrag der Liste t max (ms)", TimeRangeChoices()));
     request_.model.Tmax = TmaxOfTimeRangeItem(item);
+    return true;
+}
+
+bool OptionReader::ApplySamplingTimeRange(const std::string& value) {
+    const int item = TimeRangeItemOfText(value);
+    if (item < 0)
+        return Refuse(
+            NotAChoice(WithPoints(value), "kein Eintrag der Liste t max (ms)", TimeRangeChoices()));
+    request_.samplingTimeRangeItem = item;
+    return true;
+}
+
+bool OptionReader::ApplySamplingFrequency(const std::string& value) {
+    const SamplingFrequencyEntry entry = JudgeSamplingFrequency(value);
+    if (entry.outcome.verdict != EntryVerdict::Accepted)
+        return Refuse(TerminalLines(entry.outcome.message));
+    request_.samplingFreqHz = entry.hz;
+    return true;
+}
+
+bool OptionReader::ApplySamplingRate(const std::string& value) {
+    const std::optional<Real> khz = ReadNumber(value);
+    const int item = khz ? SamplingRateItemOfKilohertz(*khz) : -1;
+    if (item < 0)
+        return Refuse(NotAChoice(WithPoints(value), "kein Eintrag der Liste f_abt (kHz)",
+                                 SamplingRateChoices()));
+    request_.samplingRateItem = item;
+    return true;
+}
+
+bool OptionReader::ApplySamplingSource(const std::string& value) {
+    const std::optional<measure::SamplingSource> source = SamplingSourceOfWord(value);
+    if (!source)
+        return Refuse(NotAChoice(value, "keine zulässige Quelle der WAV-Datei der Abtastung",
+                                 SamplingSourceWords()));
+    request_.samplingSource = *source;
     return true;
 }
 

@@ -5,7 +5,10 @@
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/number_text.h"
+#include "model/sampling_entry.h"
+#include "model/sampling_rates.h"
 #include "plot/measure/measure_plots.h"
+#include "plot/measure/sampling_plots.h"
 #include "plot/views.h"
 #include "tables/option_choices.h"
 
@@ -49,6 +52,17 @@ std::string EntryBounds(EntryField field) {
            Default(Trimmed(FormatNumber(EntryValue(start, field), rule.pattern)));
 }
 
+// "0.100 ... 20.000 (Vorgabe: wie --f)".
+std::string SamplingFrequencyBounds() {
+    return Trimmed(FormatNumber(kSamplingFrequencyLowerKhz, kSamplingFrequencyPattern)) + " ... " +
+           Trimmed(FormatNumber(kSamplingFrequencyUpperKhz, kSamplingFrequencyPattern)) +
+           " (Vorgabe: wie --f)";
+}
+
+std::string PlotSize(PictureSize size) {
+    return std::to_string(size.width) + " x " + std::to_string(size.height);
+}
+
 // What the kind adds to the option's words.
 std::string KindText(const ExportOption& option) {
     const ExportRequest start;
@@ -82,6 +96,19 @@ std::string KindText(const ExportOption& option) {
     case OptionKind::SpectrumPlotFile:
         return std::to_string(kSpectrumPlotSize.width) + " x " +
                std::to_string(kSpectrumPlotSize.height);
+    case OptionKind::SamplingFrequency:
+        return SamplingFrequencyBounds();
+    case OptionKind::SamplingRate:
+        return SamplingRateChoices() +
+               Default(kSamplingRates[static_cast<std::size_t>(kDefaultSamplingRateItem)].text);
+    case OptionKind::SamplingTimeRange:
+        return TimeRangeChoices() + Default(TimeRangeItemText(kDefaultSamplingTimeRangeItem));
+    case OptionKind::SamplingPlotFile:
+        return PlotSize(kSamplingPlotSize);
+    case OptionKind::SamplingSpectrumPlotFile:
+        return PlotSize(kSamplingSpectrumPlotSize);
+    case OptionKind::SamplingSource:
+        return Default(std::string(WordOf(start.samplingSource)));
     case OptionKind::Scale:
         return std::to_string(kMinScale) + " ... " + std::to_string(kMaxScale) + ", ganzzahlig" +
                Default(std::to_string(start.scale));
@@ -109,6 +136,8 @@ std::string_view GroupHeading(OptionGroup group) {
         return "Diagramm";
     case OptionGroup::Station:
         return "Messplatz (Signal und Wandler wie oben, 10 kHz über 1 s)";
+    case OptionGroup::Sampling:
+        return "Abtastung (Uo, |Us|, phi und Wandler wie oben)";
     case OptionGroup::Outputs:
         return "Ausgaben";
     }

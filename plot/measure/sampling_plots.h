@@ -16,8 +16,8 @@ namespace kvantolab {
 // reconstruction from them, one column per plot column k = 0 ... 700 of the window; the value
 // axis from U min (or the signal's lowest value, if lower) to U max (or its highest); a legend
 // below.
-inline constexpr PictureSize kSamplingPlotSize{760, 310};
-inline constexpr measureplot::PlotBox kSamplingPlotBox{52, 30, 752, 230};
+inline constexpr PictureSize kSamplingPlotSize{760, 380};
+inline constexpr measureplot::PlotBox kSamplingPlotBox{52, 30, 752, 300};
 
 // U(t) and the samples in the colours of the window's legend for U(t), U1 and U3
 // (plot/views.h); the reconstruction, and the alias in the spectrum, in a colour of its own.

@@ -19,6 +19,7 @@ constexpr int kHzLabelStep = 2000;
 constexpr int kLineTopGap = 14; // the lines end this far below the box's top
 constexpr int kSignalLineWidth = 5;
 constexpr int kNarrowLineWidth = 2;
+constexpr int kAliasLineWidth = 3;
 
 int ColumnOfHz(Real hz) {
     return measureplot::ColumnOf(kSamplingSpectrumPlotBox, kSamplingSpectrumHzRange, hz);
@@ -56,7 +57,7 @@ void DrawLegend(Canvas& canvas) {
                                kSamplingSpectrumPlotBox.bottom + 52);
     row.Line(kSamplingSignalInk, kSignalLineWidth, false, "Signal bei f");
     row.Line(kSamplingImageInk, kNarrowLineWidth, false, "Spiegelfrequenzen k·f_abt ± f");
-    row.Line(kSamplingReconstructionInk, kNarrowLineWidth, false, "Alias f_a");
+    row.Line(kSamplingReconstructionInk, kAliasLineWidth, false, "Alias f_a");
     row.Line(kBlack, 1, true, "f_abt/2");
 }
 
@@ -78,7 +79,7 @@ void PaintSamplingSpectrumPlot(Canvas& canvas, const measure::SamplingResult& re
     measureplot::DrawFrame(canvas, box);
 
     // The images first, the signal over them, the alias over the signal (where k = 0 they share
-    // the column: the alias's narrow line inside the signal's wide one).
+    // the column: the alias's line inside the signal's wider one).
     for (const SpectrumLine& line : result.lines)
         if (line.kind == SpectrumLineKind::Image)
             DrawLine(canvas, line.hz, kSamplingImageInk, kNarrowLineWidth, false);
@@ -87,7 +88,7 @@ void PaintSamplingSpectrumPlot(Canvas& canvas, const measure::SamplingResult& re
             DrawLine(canvas, line.hz, kSamplingSignalInk, kSignalLineWidth, result.filtered);
     for (const SpectrumLine& line : result.lines)
         if (line.kind == SpectrumLineKind::Alias)
-            DrawLine(canvas, line.hz, kSamplingReconstructionInk, kNarrowLineWidth, false);
+            DrawLine(canvas, line.hz, kSamplingReconstructionInk, kAliasLineWidth, false);
     canvas.SetPenColor(kBlack);
     DrawLine(canvas, static_cast<Real>(result.rateHz) / 2, kBlack, 1, true);
     DrawLegend(canvas);

@@ -34,7 +34,9 @@ bool IsOutput(OptionKind kind) {
            kind == OptionKind::CsvFile || kind == OptionKind::SpreadsheetFile ||
            kind == OptionKind::WavFile || kind == OptionKind::SnTableFile ||
            kind == OptionKind::SpectrumFile || kind == OptionKind::SnPlotFile ||
-           kind == OptionKind::SpectrumPlotFile;
+           kind == OptionKind::SpectrumPlotFile || kind == OptionKind::SamplingTableFile ||
+           kind == OptionKind::SamplingPlotFile || kind == OptionKind::SamplingSpectrumPlotFile ||
+           kind == OptionKind::SamplingWavFile || kind == OptionKind::CodesFile;
 }
 
 TEST(ManualPage, OptionsSectionIsTheTables) {
