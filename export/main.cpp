@@ -174,8 +174,8 @@ int main(int argc, char** argv) {
         if (sampling) {
             AddSamplingPlotFile(request.samplingPlotPath, SamplingPlot::Signal, *sampling,
                                 request.scale, outputs);
-            AddSamplingPlotFile(request.samplingSpectrumPlotPath, SamplingPlot::Spectrum,
-                                *sampling, request.scale, outputs);
+            AddSamplingPlotFile(request.samplingSpectrumPlotPath, SamplingPlot::Spectrum, *sampling,
+                                request.scale, outputs);
         }
     }
 

@@ -31,8 +31,8 @@ enum class OptionKind {
     WavFile,   // the measuring station's outputs
     SnTableFile,
     SpectrumFile,
-    SnPlotFile,       // PNG or SVG by the name's ending
-    SpectrumPlotFile, // PNG or SVG by the name's ending
+    SnPlotFile,        // PNG or SVG by the name's ending
+    SpectrumPlotFile,  // PNG or SVG by the name's ending
     SamplingFrequency, // the tab "Abtastung": its f, judged by its field's rule
     SamplingRate,      // an item of the f_abt list, in kHz
     SamplingTimeRange, // an item of the t max list, in ms, for the sampling's plot
@@ -44,8 +44,8 @@ enum class OptionKind {
     SamplingWavFile,
     SamplingSource, // a word of the sampling's clip list
     CodesFile,
-    Help,             // switch
-    Version,          // switch
+    Help,    // switch
+    Version, // switch
 };
 
 // The headings under which the help and the manual page list the options.

@@ -52,8 +52,9 @@ int SamplingRateItemOfKilohertz(Real khz) {
 }
 
 std::string SamplingRateChoices() {
-    return Joined(static_cast<int>(kSamplingRates.size()),
-                  [](int i) { return std::string(kSamplingRates[static_cast<std::size_t>(i)].text); });
+    return Joined(static_cast<int>(kSamplingRates.size()), [](int i) {
+        return std::string(kSamplingRates[static_cast<std::size_t>(i)].text);
+    });
 }
 
 std::string TimeRangeChoices() {

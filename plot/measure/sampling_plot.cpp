@@ -17,6 +17,7 @@ using measureplot::PlotBox;
 
 constexpr int kTimeDivisions = 10;
 constexpr int kMarkerRadius = 2; // the window's markers: a 5 x 5 square, a circle in 7 x 7
+constexpr int kDenseMarkerRadius = 1;
 
 std::string Trimmed(std::string text) {
     text.erase(0, text.find_first_not_of(' '));
@@ -92,22 +93,22 @@ void DrawColumns(Canvas& canvas, const std::array<Real, kCurveCapacity>& values,
     canvas.SetPenWidth(1);
 }
 
-void FilledSquare(Canvas& canvas, int x, int y) {
+// The window's marker of U1: a filled square in the samples' colour.
+void FilledSquare(Canvas& canvas, int x, int y, int radius) {
     canvas.SetPenWidth(1);
     canvas.SetPenColor(kSamplingSampleInk);
     canvas.SetBrushColor(kSamplingSampleInk);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.Rectangle(x - kMarkerRadius, y - kMarkerRadius, x + kMarkerRadius + 1,
-                     y + kMarkerRadius + 1);
+    canvas.Rectangle(x - radius, y - radius, x + radius + 1, y + radius + 1);
     canvas.SetBrushStyle(BrushStyle::Clear);
 }
 
-void OpenCircle(Canvas& canvas, int x, int y) {
+// The window's marker of U3: an open circle.
+void OpenCircle(Canvas& canvas, int x, int y, int radius) {
     canvas.SetPenWidth(1);
     canvas.SetPenColor(kSamplingQuantisedInk);
     canvas.SetBrushStyle(BrushStyle::Clear);
-    canvas.Ellipse(x - kMarkerRadius - 1, y - kMarkerRadius - 1, x + kMarkerRadius + 2,
-                   y + kMarkerRadius + 2);
+    canvas.Ellipse(x - radius - 1, y - radius - 1, x + radius + 2, y + radius + 2);
 }
 
 void DrawSamples(Canvas& canvas, const measure::SamplingResult& result, const AxisRange& range) {
@@ -115,11 +116,13 @@ void DrawSamples(Canvas& canvas, const measure::SamplingResult& result, const Ax
     const bool quantised = result.settings.quantised;
     const Rgb ink = quantised ? kSamplingQuantisedInk : kSamplingSampleInk;
     const std::size_t count = result.sampleTimes.size();
-    // Columns per sample: t max f_abt samples span the box's 700 columns.
-    const bool stems =
-        count > 1 && measureplot::ColumnOf(kSamplingPlotBox, time, result.sampleTimes[1]) -
-                             kSamplingPlotBox.left >=
-                         kSamplingStemSpacing;
+    // The columns from one sample to the next.
+    const int spacing = count > 1
+                            ? measureplot::ColumnOf(kSamplingPlotBox, time, result.sampleTimes[1]) -
+                                  kSamplingPlotBox.left
+                            : kSamplingPlotBox.right - kSamplingPlotBox.left;
+    const bool stems = spacing >= kSamplingStemSpacing;
+    const int radius = spacing >= kSamplingFullMarkerSpacing ? kMarkerRadius : kDenseMarkerRadius;
     const int stemFoot = RowOfValue(range, std::clamp(Real(0), range.low, range.high));
     for (std::size_t n = 0; n < count; ++n) {
         const int x = measureplot::ColumnOf(kSamplingPlotBox, time, result.sampleTimes[n]);
@@ -130,9 +133,9 @@ void DrawSamples(Canvas& canvas, const measure::SamplingResult& result, const Ax
             measureplot::VerticalLine(canvas, x, stemFoot, y);
         }
         if (quantised)
-            OpenCircle(canvas, x, y);
+            OpenCircle(canvas, x, y, radius);
         else
-            FilledSquare(canvas, x, y);
+            FilledSquare(canvas, x, y, radius);
     }
 }
 
@@ -142,9 +145,11 @@ void DrawLegend(Canvas& canvas, const measure::SamplingResult& result) {
     first.Line(kSamplingSignalInk, kSamplingSignalWidth, false,
                "U(t) = Uo + |Us|·sin(2π·f·t + phi)");
     if (result.settings.quantised)
-        first.Marker(OpenCircle, "quantisierte Abtastwerte U3 bei t = n / f_abt");
+        first.Marker([](Canvas& c, int x, int y) { OpenCircle(c, x, y, kMarkerRadius); },
+                     "quantisierte Abtastwerte U3 bei t = n / f_abt");
     else
-        first.Marker(FilledSquare, "Abtastwerte U1 bei t = n / f_abt");
+        first.Marker([](Canvas& c, int x, int y) { FilledSquare(c, x, y, kMarkerRadius); },
+                     "Abtastwerte U1 bei t = n / f_abt");
     measureplot::LegendRow second(canvas, left, kSamplingPlotBox.bottom + 68);
     second.Line(kSamplingReconstructionInk, kSamplingReconstructionWidth, false,
                 result.settings.quantised
@@ -183,10 +188,11 @@ void PaintSamplingPlot(Canvas& canvas, const measure::SamplingResult& result) {
     DrawValueAxis(canvas, range);
     measureplot::DrawFrame(canvas, box);
 
+    // The reconstruction over the samples: where they lie close it still shows between them.
     DrawColumns(canvas, result.signal, range, kSamplingSignalInk, kSamplingSignalWidth);
+    DrawSamples(canvas, result, range);
     DrawColumns(canvas, result.reconstruction, range, kSamplingReconstructionInk,
                 kSamplingReconstructionWidth);
-    DrawSamples(canvas, result, range);
     DrawLegend(canvas, result);
     canvas.SetPenWidth(1);
     canvas.SetPenColor(kBlack);

@@ -31,6 +31,8 @@ inline constexpr int kSamplingSignalWidth = 3;
 inline constexpr int kSamplingReconstructionWidth = 2;
 // Stems from the 0 V row are drawn where the samples lie at least this many columns apart.
 inline constexpr int kSamplingStemSpacing = 6;
+// Closer than this, the markers are drawn a size smaller.
+inline constexpr int kSamplingFullMarkerSpacing = 4;
 
 // The value axis: [min(U min, Uo - |Us|), max(U max, Uo + |Us|)].
 measureplot::AxisRange SamplingValueRange(const measure::SamplingResult& result);

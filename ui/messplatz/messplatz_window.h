@@ -20,10 +20,11 @@ class TSoundPlayer;
 class TSpectrumTab;
 
 // The window "Messplatz": hearing the quantisation, S/N over N, the error's spectrum and the
-// sampling of a sine at a frequency of its own for the main window's model. It only reads the model: ModelChanged, called after each redraw of the
-// main window, hands a copy of the parameters to the worker when one has changed; the worker
-// computes and paints on its own thread, and the tabs take over the pictures and texts when
-// they arrive, after the main window's repaint. While the window is hidden nothing is computed.
+// sampling of a sine at a frequency of its own for the main window's model. It only reads the
+// model: ModelChanged, called after each redraw of the main window, hands a copy of the parameters
+// to the worker when one has changed; the worker computes and paints on its own thread, and the
+// tabs take over the pictures and texts when they arrive, after the main window's repaint. While
+// the window is hidden nothing is computed.
 class TMessplatzWindow : public QWidget {
     Q_OBJECT
 public:
