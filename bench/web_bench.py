@@ -12,13 +12,16 @@ through Selenium), against its budgets:
                 judged, recomputed and painted. Median, p95 and max over ENTRIES entries;
                 budget 16 ms. The time the handlers take alone is reported beside it.
   size          all files of the folder together; budget 3 MB.
+  Messplatz     the entry with the Messplatz open, a change shown by it, a click on a play
+                button to its clip's first sample (bench/messplatz_web_bench.py).
 
 With --throttle R Chromium's CPU runs R times slower (Emulation.setCPUThrottlingRate), about a
 low-cost Chromebook or an older classroom laptop at 4: both measurements run throttled, and the
 entry's budgets are those of the slow device (median 16 ms, p95 25 ms at 4 and more); unthrottled
 the entry's median has a budget of 6 ms, the first paint's 1 s at every rate.
 
-    python3 bench/web_bench.py [FOLDER] [--loads N] [--entries N] [--throttle R] [--json FILE]
+    python3 bench/web_bench.py [FOLDER] [--loads N] [--entries N] [--changes N] [--throttle R]
+                               [--json FILE]
 
 Exits with status 1 when a median (the size: the total) is over its budget.
 """
@@ -31,6 +34,7 @@ import sys
 import tempfile
 import time
 
+import messplatz_web_bench as messplatz
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
@@ -200,7 +204,10 @@ def set_up_heaviest(driver):
     return state
 
 
-def entries(page, count, rate):
+def entries(page, count, rate, with_messplatz=False, changes=0):
+    """The entries' times; with the Messplatz open, also the changes it shows and the clicks on
+    a play button."""
+    measured = {}
     with tempfile.TemporaryDirectory() as work:
         driver = browser(os.path.join(work, "profile"))
         try:
@@ -209,6 +216,8 @@ def entries(page, count, rate):
             driver.execute_async_script(WAIT_READY)
             state = set_up_heaviest(driver)
             throttle(driver, rate)
+            if with_messplatz:
+                messplatz.open_messplatz(driver, wait_for)
             driver.execute_script(ENTRY_HOOK)
             field = driver.find_element(By.ID, "E_f")
             for index in range(count):
@@ -216,13 +225,22 @@ def entries(page, count, rate):
                 field.send_keys(ENTRY_VALUES[(index + 1) % 2] + Keys.ENTER)
                 wait_for(driver, f"return window.__kvEntry.times.length > {index} || null;")
             times = driver.execute_script("return window.__kvEntry.times;")
+            if with_messplatz and changes:
+                measured["changes"] = messplatz.changes(driver, changes, ENTRY_VALUES, wait_for)
+                measured["plays"] = messplatz.plays(driver, changes, wait_for)
         finally:
             driver.quit()
+    if with_messplatz:
+        return state, entry_summary(times), measured
+    return state, entry_summary(times)
+
+
+def entry_summary(times):
     refused = [t for t in times if t["refused"]]
     values = {t["value"] for t in times}
     if refused or len(values) != 2:
         raise RuntimeError(f"entries not accepted as expected: {len(refused)} refused, {values}")
-    return state, {
+    return {
         "to_frame_end": summary([t["afterFrame"] - t["stamp"] for t in times]),
         "to_frame": summary([t["frame"] - t["stamp"] for t in times]),
         "handlers": summary([t["handled"] - t["start"] for t in times]),
@@ -254,6 +272,9 @@ def main():
     parser.add_argument("folder", nargs="?", default="build/web")
     parser.add_argument("--loads", type=int, default=10)
     parser.add_argument("--entries", type=int, default=100, help="0: the first paint only")
+    parser.add_argument("--changes", type=int, default=20,
+                        help="changes shown by the Messplatz and clicks on a play button "
+                             "(0: the entry without the Messplatz only)")
     parser.add_argument("--throttle", type=float, default=1,
                         help="Chromium's CPU throttling rate (1: none)")
     parser.add_argument("--json")
@@ -264,6 +285,9 @@ def main():
 
     version, paint = first_paint(page, options.loads, rate)
     state, entry = entries(page, options.entries, rate) if options.entries > 0 else (None, None)
+    open_entry = measured = None
+    if options.entries > 0 and options.changes > 0:
+        _, open_entry, measured = entries(page, options.entries, rate, True, options.changes)
     files, size = folder_size(folder)
 
     print(f"Chromium {version}, headless; {os.cpu_count()} cores, load average "
@@ -281,6 +305,21 @@ def main():
                      *entry_budget(rate))
         plain("keydown to the next animation frame", entry["to_frame"])
         plain("handlers alone (judge, recompute, paint)", entry["handlers"])
+    if open_entry is not None:
+        print("with the Messplatz open (each entry asks its station):")
+        good &= line("keydown to the end of the next frame", open_entry["to_frame_end"],
+                     messplatz.BUDGET_ENTRY_OPEN_MS)
+        plain("handlers alone (judge, recompute, paint)", open_entry["handlers"])
+        shown = measured["changes"]
+        print(f"a change of f shown by the Messplatz ({len(shown)} changes):")
+        good &= line("Enter to the frame after table, plots, clips",
+                     summary([t["total"] for t in shown]), messplatz.change_budget(rate))
+        plain("the station's update in its worker", summary([t["worker"] for t in shown]))
+        plain("taken over by the page (plots painted)", summary([t["shown"] for t in shown]))
+        print(f"a click on a play button ({len(measured['plays'])} clicks, the first "
+              f"{measured['plays'][0]:.1f} ms with the AudioContext's start):")
+        good &= line("click to the clip handed to Web Audio", summary(measured["plays"]),
+                     messplatz.BUDGET_PLAY_MS)
     verdict = "ok" if size <= BUDGET_SIZE_BYTES else "OVER"
     good &= verdict == "ok"
     print(f"size of build/web/ ({', '.join(files)}):")
@@ -288,7 +327,8 @@ def main():
     if options.json:
         with open(options.json, "w", encoding="utf-8") as out:
             json.dump({"chromium": version, "throttle": rate, "first_paint_ms": paint,
-                       "entry_ms": entry,
+                       "entry_ms": entry, "entry_messplatz_open_ms": open_entry,
+                       "messplatz_ms": measured,
                        "files": files, "size_bytes": size}, out, indent=1)
     return 0 if good else 1
 

@@ -55,9 +55,13 @@ std::string MakeTabSeparatedTables(const TSignalModel& model) {
 }
 
 std::string MakeSpreadsheetFile(const TSignalModel& model) {
+    return SpreadsheetFileOfRows(MakeTableRows(model));
+}
+
+std::string SpreadsheetFileOfRows(const std::vector<TableRow>& rows) {
     std::string out(kByteOrderMark);
     out.reserve(std::size_t{64} * 1024);
-    AppendRows(out, MakeTableRows(model), ';', WriteSpreadsheetCell);
+    AppendRows(out, rows, ';', WriteSpreadsheetCell);
     return out;
 }
 

@@ -27,6 +27,9 @@ std::string MakeSylkTables(const TSignalModel& model);
 // One cell as the spreadsheet forms write it (see above).
 void WriteSpreadsheetCell(std::string& out, const TableCell& cell, char separator);
 
+// Any rows as the spreadsheet file, as MakeSpreadsheetFile writes the diagram's.
+std::string SpreadsheetFileOfRows(const std::vector<TableRow>& rows);
+
 // Any rows as a SYLK document, as MakeSylkTables writes the diagram's.
 std::string SylkOfRows(const std::vector<TableRow>& rows);
 

@@ -52,6 +52,10 @@ std::string MakeSnTableSylk(const measure::Measurement& measurement) {
     return SylkOfRows(MakeSnTableRows(measurement));
 }
 
+std::string MakeSnTableSpreadsheetFile(const measure::Measurement& measurement) {
+    return SpreadsheetFileOfRows(MakeSnTableRows(measurement));
+}
+
 std::vector<TableRow> MakeSpectrumRows(const measure::Measurement& measurement) {
     std::vector<TableRow> rows;
     rows.reserve(measurement.quantisedDb.size() + 1);

@@ -22,6 +22,9 @@ std::string MakeSnTableCsv(const measure::Measurement& measurement);
 // comma (the form of "Werte kopieren"), and the same cells as SYLK.
 std::string MakeSnTableTabSeparated(const measure::Measurement& measurement);
 std::string MakeSnTableSylk(const measure::Measurement& measurement);
+// The same cells as the spreadsheet file of --tabelle writes its tables: semicolons, UTF-8 with
+// a byte-order mark, so that German Excel and LibreOffice open it in columns.
+std::string MakeSnTableSpreadsheetFile(const measure::Measurement& measurement);
 
 // A header row, then one row per bin 0 ... 5000: the frequency in Hz, the levels of the
 // quantised series and of the quantisation error in dB, exact; a bin of no power reads -inf.

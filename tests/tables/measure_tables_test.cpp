@@ -104,6 +104,24 @@ TEST(SnTableTabSeparated, SameCellsAsTheClipboardWritesThem) {
     EXPECT_EQ(sylk.substr(sylk.size() - 2), "E\n");
 }
 
+TEST(SnTableSpreadsheetFile, TheClipboardsCellsWithSemicolonsAfterAByteOrderMark) {
+    const measure::Measurement m = Measured(ShareOfRange(0.9L, 997, 8));
+    const std::string file = MakeSnTableSpreadsheetFile(m);
+    ASSERT_EQ(file.rfind("\xEF\xBB\xBF", 0), 0u);
+    const test::TableText table = test::SplitTable(file.substr(3), ';');
+    const test::TableText clipboard = test::SplitTable(MakeSnTableTabSeparated(m), '\t');
+    ASSERT_EQ(table.size(), 24u);
+    EXPECT_EQ(table, clipboard);
+    for (std::size_t r = 1; r < table.size(); ++r) {
+        const measure::SnRow& row = m.table[r - 1];
+        const std::optional<long double> dU = test::GermanNumber(table[r][2]);
+        ASSERT_TRUE(dU) << table[r][2];
+        EXPECT_TRUE(test::EqualAtTenDigits(*dU, row.dU)) << table[r][2];
+        EXPECT_EQ(table[r][9], Offered(row.bits) ? "ja" : "nein");
+    }
+    EXPECT_EQ(file.back(), '\n');
+}
+
 TEST(SpectrumCsv, HeaderThenOneRowPerHertzWithMinusInfinityForNoPower) {
     measure::Measurement m;
     const Real inf = std::numeric_limits<Real>::infinity();

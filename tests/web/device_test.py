@@ -163,7 +163,8 @@ def check_touch(driver, page, failures):
     time.sleep(0.4)
     late = menu_state(driver)
     touch(driver, "touchEnd")
-    if early or late != {"open": True, "items": ["Diagramm speichern", "Werte speichern"]}:
+    if early or late != {"open": True,
+                         "items": ["Diagramm speichern", "Werte speichern", "Messplatz …"]}:
         failures.append(f"long press: at 300 ms open={early}, at 700 ms {late}")
     driver.execute_script("document.activeElement.dispatchEvent(new KeyboardEvent('keydown', "
                           "{key: 'Escape', bubbles: true}))")

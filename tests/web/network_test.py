@@ -1,8 +1,9 @@
 """Nothing leaves the device: headless Chromium (Debian's chromium and chromium-driver, through
 Selenium) opens the page from disk (file://) and from a local web server (python3 -m
-http.server on 127.0.0.1), works it (settings, a redraw, the diagram's menu, a download) and
-reads every request from the DevTools network events: each must go to the page's own folder
-(file://) or to the server's own address, or be a data: or blob: URL made in the page.
+http.server on 127.0.0.1), works it (settings, a redraw, the diagram's menu, a download; the
+Messplatz opened, its station's worker measuring, a clip played, a table saved) and reads every
+request from the DevTools network events: each must go to the page's own folder (file://) or to
+the server's own address, or be a data: or blob: URL made in the page.
 
     python3 tests/web/network_test.py PAGE
 """
@@ -16,7 +17,10 @@ import time
 import urllib.request
 from urllib.parse import urlsplit
 
-from page_input import click
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from page_input import centre, click
 from picture_test import browser
 
 WAIT_READY = """
@@ -52,6 +56,27 @@ def requested_urls(driver):
     return urls
 
 
+def use_messplatz(driver, url, work, failures):
+    """The Messplatz opened by F9, its measurement shown, a clip played and its table saved."""
+    ActionChains(driver).send_keys(Keys.F9).perform()
+    for _ in range(400):
+        shown = driver.execute_script("const s = kvantolab.messplatz.state();"
+                                      "return s.shown !== null && s.shown === s.sent;")
+        if shown:
+            break
+        time.sleep(0.025)
+    else:
+        failures.append(f"{url}: the Messplatz shows no measurement")
+    click(driver, *centre(driver, "#B_signal"))
+    click(driver, *centre(driver, "#kv-mp-tab1"))
+    click(driver, *centre(driver, "#B_tabelle"))
+    for _ in range(100):
+        if os.path.exists(os.path.join(work, "kvantolab-sn.csv")):
+            return
+        time.sleep(0.05)
+    failures.append(f"{url}: the Messplatz's table was not saved")
+
+
 def visit(url, folder, allowed, failures):
     with tempfile.TemporaryDirectory() as work:
         driver = browser(os.path.join(work, "profile"), performance_log=True)
@@ -74,6 +99,7 @@ def visit(url, folder, allowed, failures):
                 time.sleep(0.05)
             else:
                 failures.append(f"{url}: the download did not arrive")
+            use_messplatz(driver, url, work, failures)
             time.sleep(0.5)  # anything the page might still send
             urls = requested_urls(driver)
             # The log sees a request elsewhere: one made here on purpose, after the page's.

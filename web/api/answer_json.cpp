@@ -92,7 +92,8 @@ Json AnswerObject(const Answer& answer) {
         outcomes[judged.field] = Outcome(judged);
     return {{"outcomes", outcomes},
             {"state", answer.state ? State(*answer.state) : Json(nullptr)},
-            {"pixels", reinterpret_cast<std::uintptr_t>(answer.pixels)}};
+            {"pixels", reinterpret_cast<std::uintptr_t>(answer.pixels)},
+            {"station", answer.station ? Json(*answer.station) : Json(nullptr)}};
 }
 
 std::string AnswerJson(const Answer& answer) {

@@ -10,7 +10,8 @@
 
 namespace kvantolab::web {
 
-// {"outcomes": {...}, "state": null | {...}, "pixels": 0 | address}; line breaks as "\n".
+// {"outcomes": {...}, "state": null | {...}, "pixels": 0 | address, "station": null | text};
+// line breaks as "\n".
 Json AnswerObject(const Answer& answer);
 std::string AnswerJson(const Answer& answer);
 

@@ -9,6 +9,7 @@
 #include "plot/views.h"
 #include "web/api/rgba_pixels.h"
 #include "web/atlas/glyph_atlas.h"
+#include "web/station/station_parameters.h"
 
 #include <utility>
 
@@ -168,7 +169,7 @@ Answer Page::Redraw(RedrawCause cause, std::vector<FieldOutcome> outcomes) {
     WindowState state = WindowStateAfterRedraw(model_, {grids_, cause, overdriveMarked_, false});
     overdriveMarked_ = state.overdriveMarked;
     Paint();
-    return {std::move(outcomes), std::move(state), rgba_.data()};
+    return {std::move(outcomes), std::move(state), rgba_.data(), StationModelText(model_)};
 }
 
 // The diagram (820 x 595) through the same PaintDiagram and pixel canvas as the desktop, its

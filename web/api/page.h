@@ -32,6 +32,9 @@ struct Answer {
     std::vector<FieldOutcome> outcomes{};
     std::optional<WindowState> state{};   // none: nothing recomputed or repainted
     const std::uint8_t* pixels = nullptr; // the diagram's RGBA pixels after a redraw
+    // After a redraw: the model's words of the station's parameter text
+    // (web/station/station_parameters.h), its exact values for the Messplatz's worker.
+    std::optional<std::string> station{};
 };
 
 class Page {

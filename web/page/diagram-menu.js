@@ -1,14 +1,16 @@
 // The diagram's context menu: a right-click or a long press (500 ms, touch or pen) on the
-// diagram offers "Diagramm speichern" and "Werte speichern" (downloads.js); "Werte speichern"
-// offers the two tables of kvantolab-export, "CSV-Tabelle (21 Stellen)" (--csv) and "Tabelle für
-// Excel und LibreOffice" (--tabelle). Like the desktop's menu it changes nothing of the window:
-// it takes no focus and judges no entry; Escape or a press elsewhere closes it.
+// diagram offers "Diagramm speichern" and "Werte speichern" (downloads.js), and below them the
+// entries given (the Messplatz's); "Werte speichern" offers the two tables of kvantolab-export,
+// "CSV-Tabelle (21 Stellen)" (--csv) and "Tabelle für Excel und LibreOffice" (--tabelle). Like
+// the desktop's menu it changes nothing of the window: it takes no focus and judges no entry;
+// Escape or a press elsewhere closes it.
 
 const LONG_PRESS_MS = 500;
 const PRESS_SLOP = 10; // pixels a long press may move
 
-// diagram: the canvas; downloads: createDownloads(). Returns { open(x, y), close() }.
-export function createDiagramMenu(diagram, downloads) {
+// diagram: the canvas; downloads: createDownloads(); more: further entries [text, action].
+// Returns { open(x, y), close() }.
+export function createDiagramMenu(diagram, downloads, more = []) {
   const menu = document.createElement("div");
   menu.id = "kv-diagram-menu";
   menu.className = "kv-unscaled";
@@ -55,6 +57,7 @@ export function createDiagramMenu(diagram, downloads) {
   const mainItems = () => [
     ["Diagramm speichern", () => { close(); downloads.savePicture(); }],
     ["Werte speichern", () => { fill(tableItems()); mark(0); }],
+    ...more.map(([text, action]) => [text, () => { close(); action(); }]),
   ];
 
   function open(x, y) {

@@ -5,7 +5,8 @@
 // - kvantolab.csv and kvantolab-tabelle.csv: the tables of --csv and --tabelle, byte for byte.
 import { withPixelDensity } from "./png-density.js";
 
-function save(data, type, name) {
+// Saves `data` (bytes or a Blob) as a file `name` of MIME type `type`.
+export function save(data, type, name) {
   const url = URL.createObjectURL(new Blob([data], { type }));
   const link = document.createElement("a");
   link.href = url;
@@ -17,20 +18,23 @@ function save(data, type, name) {
   setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
+// Saves the pixels (ImageData, drawn at twice the window's scale) as a PNG file `name` of 192
+// dots per inch, as kvantolab-export writes its pictures.
+export function savePicture(image, name) {
+  const canvas = document.createElement("canvas");
+  canvas.width = image.width;
+  canvas.height = image.height;
+  canvas.getContext("2d").putImageData(image, 0, 0);
+  canvas.toBlob(async (blob) => {
+    const png = new Uint8Array(await blob.arrayBuffer());
+    save(withPixelDensity(png), "image/png", name);
+  }, "image/png");
+}
+
 // kv: the module's adapter (module-adapter.js).
 export function createDownloads(kv) {
   return {
-    savePicture() {
-      const image = kv.picture();
-      const canvas = document.createElement("canvas");
-      canvas.width = image.width;
-      canvas.height = image.height;
-      canvas.getContext("2d").putImageData(image, 0, 0);
-      canvas.toBlob(async (blob) => {
-        const png = new Uint8Array(await blob.arrayBuffer());
-        save(withPixelDensity(png), "image/png", "kvantolab.png");
-      }, "image/png");
-    },
+    savePicture: () => savePicture(kv.picture(), "kvantolab.png"),
     // The Blob copies the bytes before the module is called again.
     saveCsvTables: () => save(kv.csvTables(), "text/csv", "kvantolab.csv"),
     saveSpreadsheetFile: () => save(kv.spreadsheetFile(), "text/csv", "kvantolab-tabelle.csv"),

@@ -13,9 +13,11 @@
 // windowElement: the window's client area; controls: the controls by name (window-builder.js);
 // focus: kv_start's focus rules { ring, pressTakers, enterMovesAsTab }; box: the message box;
 // enter(field, text): judges a typed text, repaints where it is accepted, and gives its outcome;
-// select(control, value): a selection control's new state. Gives the first control of the ring
-// the focus; returns focusFirst(), which does that again.
-export function attachGuard({ windowElement, controls, focus, box, enter, select }) {
+// select(control, value): a selection control's new state; apart(element): true for an element
+// of another window of the page (the Messplatz), whose keys and presses are its own. Gives the
+// first control of the ring the focus; returns focusFirst(), which does that again.
+export function attachGuard({ windowElement, controls, focus, box, enter, select,
+                              apart = () => false }) {
   const fields = new Set([...controls.values()].filter(({ row }) => row.kind === "entry")
     .map(({ row }) => row.name));
   const pressTakers = new Set(focus.pressTakers);
@@ -131,6 +133,7 @@ export function attachGuard({ windowElement, controls, focus, box, enter, select
     }
     if (windowElement.hidden || event.altKey || event.ctrlKey || event.metaKey) return;
     const target = event.target;
+    if (apart(target)) return;
     if (event.key === "Tab") {
       event.preventDefault();
       moveFocus(!event.shiftKey);
@@ -148,7 +151,7 @@ export function attachGuard({ windowElement, controls, focus, box, enter, select
 
   function onMouseDown(event) {
     judgedDeparture = null;
-    if (box.open || windowElement.hidden) return;
+    if (box.open || windowElement.hidden || apart(event.target)) return;
     dropClick = false;
     const taker = pressFocusTaker(event.target);
     if (taker === null) {

@@ -2,7 +2,8 @@
 // puts the page's parts together. The page adds one name to the browser's window, `kvantolab`:
 // { ready (true once the window is built and the diagram painted), layout (the layout rows),
 //   apply(settings) (settings as a whole, shown as a user's action shows them), scale() (the
-//   scale shown), openMenu(x, y) (the diagram's menu at a place in the viewport) }.
+//   scale shown), openMenu(x, y) (the diagram's menu at a place in the viewport),
+//   messplatz.state() (what the Messplatz shows and has asked its station for) }.
 import { createActions } from "./page-actions.js";
 import { askForKeyboards } from "./device.js";
 import { createDiagramMenu } from "./diagram-menu.js";
@@ -16,6 +17,8 @@ import { wireSelections } from "./selections.js";
 import { createRenderer } from "./state-renderer.js";
 import { buildWindow } from "./window-builder.js";
 import { wireClosing } from "./window-closing.js";
+import { createMessplatz } from "./messplatz/messplatz.js";
+import { launchMessplatz } from "./messplatz/messplatz-launcher.js";
 
 // The window's push button, which closes it.
 const END_BUTTON = "B_ende";
@@ -29,15 +32,27 @@ async function start() {
   const describe = attachNames(started, controls, windowElement, diagram);
   const box = new MessageBox(document.getElementById("kv-message"));
   const render = createRenderer({ controls, diagram, box, describe });
-  const actions = createActions(kv, render);
+  let scale = null;
+  const messplatz = createMessplatz(kv, {
+    frame: () => document.getElementById("kv-stage").getBoundingClientRect(),
+    scale: () => (scale().crisp ? scale().k : null),
+  }, started.answer.station);
+  // Each answer shown, then followed by the Messplatz.
+  const actions = createActions(kv, (answer) => {
+    render(answer);
+    messplatz.follow(answer.station);
+  });
   render(started.answer);
   wireSelections(controls, actions.select);
   askForKeyboards(controls);
   const focusFirst = attachGuard({ windowElement, controls, focus: started.focus, box,
-                                   enter: actions.enter, select: actions.select });
-  wireClosing(windowElement, controls.get(END_BUTTON).element, focusFirst);
-  const menu = createDiagramMenu(diagram, createDownloads(kv));
-  const scale = startScaling(windowElement);
+                                   enter: actions.enter, select: actions.select,
+                                   apart: (element) => messplatz.element.contains(element) });
+  const endButton = controls.get(END_BUTTON).element;
+  wireClosing(windowElement, endButton, focusFirst);
+  const messplatzEntry = launchMessplatz({ messplatz, windowElement, box, endButton });
+  const menu = createDiagramMenu(diagram, createDownloads(kv), [messplatzEntry]);
+  scale = startScaling(windowElement);
 
   const page = {
     ready: false,
@@ -45,6 +60,7 @@ async function start() {
     apply: actions.apply,
     scale,
     openMenu: menu.open,
+    messplatz: { state: messplatz.state },
   };
   window.kvantolab = page;
   page.ready = true;

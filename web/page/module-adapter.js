@@ -1,7 +1,9 @@
 // The page's one crossing into the module (the core compiled to WebAssembly, its C interface in
 // web/api/): the only file that calls it. Each user action is one call, answered by one JSON
-// text: the outcomes of the typed texts, the window state after the redraw and the address of
-// the diagram's pixels, which are handed on as a view into the module's memory, not copied.
+// text: the outcomes of the typed texts, the window state after the redraw, the address of the
+// diagram's pixels, which are handed on as a view into the module's memory, not copied, and the
+// model's words of the Messplatz's parameter text. The Messplatz's two plots are painted here
+// too, from the measurement its station's worker computes.
 // Whatever comes out of the module is valid until the next call into it.
 import createKvantolabModule from "kvantolab-module";
 
@@ -55,6 +57,46 @@ class ModuleAdapter {
     return this.#download("kv_spreadsheet_file");
   }
 
+  // The station's measurement (its worker's result: the table's and the levels' doubles, the
+  // spectral window's name) taken for the two plots: true when the plots show it from now on.
+  takeMeasurement({ measurement, levels: [quantised, error] }) {
+    const rows = measurement.table;
+    const count = 1 + 6 * rows.length + 1 + 1 + quantised.length + error.length;
+    const address = this.#module.ccall("kv_plots_doubles", "number", ["number"], [count]);
+    const values = new Float64Array(this.#module.HEAPU8.buffer, address, count);
+    // A value without a number (null) is NaN, not 0.
+    const real = (value) => value ?? NaN;
+    let at = 0;
+    values[at++] = rows.length;
+    for (const r of rows) {
+      values.set([r.bits, real(r.snDb), real(r.totalSnDb), real(r.theoryDb), real(r.lineDb),
+                  r.overdriven ? 1 : 0], at);
+      at += 6;
+    }
+    values[at++] = real(measurement.floorDb);
+    values[at++] = quantised.length;
+    values.set(quantised, at);
+    values.set(error, at + quantised.length);
+    return this.#module.ccall("kv_plots_take_doubles", "number", ["number", "string"],
+                              [count, measurement.windowName]) === 1;
+  }
+
+  // The pixels of plot 0 ("S/N über N") or 1 ("Spektrum") of the measurement taken, at scale 1
+  // (kvantolab-export --scale 1) or 2 (--scale 2), as an image; null before a measurement.
+  plotImage(plot, scale) {
+    const address = this.#module.ccall("kv_plot_pixels", "number", ["number", "number"],
+                                       [plot, scale]);
+    if (!address) return null;
+    const { width, height } = this.plotSize(plot);
+    return this.#image(address, width * scale, height * scale);
+  }
+
+  // The plot's size at scale 1.
+  plotSize(plot) {
+    return { width: this.#module.ccall("kv_plot_width", "number", ["number"], [plot]),
+             height: this.#module.ccall("kv_plot_height", "number", ["number"], [plot]) };
+  }
+
   #call(name, types, values) {
     return JSON.parse(this.#module.ccall(name, "string", types, values));
   }
@@ -62,7 +104,7 @@ class ModuleAdapter {
   // An answer with the diagram's pixels as an image (null where nothing was repainted).
   #answer(answer) {
     const { width, height } = this.#diagram;
-    return { outcomes: answer.outcomes, state: answer.state,
+    return { outcomes: answer.outcomes, state: answer.state, station: answer.station,
              image: answer.pixels ? this.#image(answer.pixels, width, height) : null };
   }
 

@@ -27,6 +27,18 @@ function makeStage() {
   return stage;
 }
 
+// The scale of a picture `width` x `height` (its own pixels) shown in a room of `viewWidth` x
+// `viewHeight` CSS pixels at `ratio` device pixels per CSS pixel: the largest whole number k of
+// device pixels per picture pixel that fits, if it is at least `ratio` (crisp: every pixel a
+// k x k block); otherwise the picture scaled down as a whole until it fits (smoothed). Returns
+// { k (device pixels per picture pixel), crisp, cssScale (CSS pixels per picture pixel) }.
+export function fittedScale(width, height, viewWidth, viewHeight, ratio) {
+  const k = Math.floor(Math.min(viewWidth * ratio / width, viewHeight * ratio / height) + 1e-9);
+  if (k >= 1 && k >= ratio - 1e-9) return { k, crisp: true, cssScale: k / ratio };
+  const cssScale = Math.min(viewWidth / width, viewHeight / height);
+  return { k: cssScale * ratio, crisp: false, cssScale };
+}
+
 // Puts the window into its stage and keeps it scaled; returns shown(), the scale shown:
 // { k (device pixels per window pixel), crisp (k whole), cssScale, left }.
 export function startScaling(windowElement) {
@@ -42,16 +54,7 @@ export function startScaling(windowElement) {
     const viewWidth = document.documentElement.clientWidth;
     const viewHeight = document.documentElement.clientHeight;
     if (width === 0 || height === 0) return;
-    // The largest whole k: device pixels per window pixel.
-    let k = Math.floor(Math.min(viewWidth * ratio / width, viewHeight * ratio / height) + 1e-9);
-    const crisp = k >= 1 && k >= ratio - 1e-9;
-    let cssScale;
-    if (crisp) {
-      cssScale = k / ratio;
-    } else {
-      cssScale = Math.min(viewWidth / width, viewHeight / height);
-      k = cssScale * ratio;
-    }
+    const { k, crisp, cssScale } = fittedScale(width, height, viewWidth, viewHeight, ratio);
     // Centred across, on a whole device pixel; at the top.
     const left = Math.max(0, Math.floor((viewWidth - width * cssScale) * ratio / 2)) / ratio;
     stage.style.transform = `translate(${left}px, 0px) scale(${cssScale})`;

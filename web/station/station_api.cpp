@@ -106,6 +106,8 @@ KV_EXPORT const std::uint8_t* kv_station_download(const char* what) {
     std::string text;
     if (name == "sn-table")
         text = MakeSnTableCsv(*s.last);
+    else if (name == "sn-spreadsheet")
+        text = MakeSnTableSpreadsheetFile(*s.last);
     else if (name == "spectrum")
         text = MakeSpectrumCsv(*s.last);
     const char* sources[] = {"wav-signal", "wav-quantised", "wav-error"};

@@ -25,7 +25,9 @@ const float* kv_station_clip(int which);
 int kv_station_clip_length(int which);
 // The downloads, as kvantolab-export writes them: "sn-table" (--sn-table), "spectrum"
 // (--spectrum), "wav-signal", "wav-quantised", "wav-error" (--wav with --wav-source and the
-// boost of the parameters as --wav-boost). Null for another name.
+// boost of the parameters as --wav-boost); and "sn-spreadsheet", the S/N table's cells as the
+// spreadsheet file of --tabelle writes cells (tables/measure/measure_tables.h). Null for another
+// name.
 const std::uint8_t* kv_station_download(const char* what);
 int kv_station_download_length();
 }

@@ -137,12 +137,17 @@ std::string HexOfReal(Real value) {
     return text;
 }
 
-std::string StationParametersText(const TSignalModel& model,
-                                  const measure::StationSettings& settings) {
+std::string StationModelText(const TSignalModel& model) {
     std::string text;
     for (const RealKey& k : kRealKeys)
         text += std::string(k.key) + "=" + HexOfReal(model.*k.member) + " ";
     text += "bits=" + std::to_string(model.Nbit) + " bipolar=" + (model.Bipolar ? "1" : "0");
+    return text;
+}
+
+std::string StationParametersText(const TSignalModel& model,
+                                  const measure::StationSettings& settings) {
+    std::string text = StationModelText(model);
     const char* dither = settings.dither == measure::DitherKind::Rectangular  ? "rect"
                          : settings.dither == measure::DitherKind::Triangular ? "tri"
                                                                               : "none";

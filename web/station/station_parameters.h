@@ -33,7 +33,12 @@ bool ReadStationParameters(std::string_view text, StationParameters& parameters,
 // A real as "#" and its 20 hex digits.
 std::string HexOfReal(Real value);
 
-// The text that gives exactly the parameters of the model (its stored values) and switches.
+// The words that give exactly the parameters of the model (its stored values):
+// "u0=#... us=#... f=#... phi=#... umax=#... bits=N bipolar=0|1".
+std::string StationModelText(const TSignalModel& model);
+
+// The text that gives exactly the parameters of the model and the switches: the model's words,
+// then "dither=... boost=...".
 std::string StationParametersText(const TSignalModel& model,
                                   const measure::StationSettings& settings);
 

@@ -2,8 +2,8 @@
 // queue (worker-queue.js). Bundled with the module into one classic script (station-worker.txt).
 //
 // From the page: {type: "request", id, parameters} (a parameter text, station_parameters.h) and
-// {type: "download", id, what} ("sn-table", "spectrum", "wav-signal", "wav-quantised",
-// "wav-error"). To the page: {type: "ready", milliseconds}; for a request {type: "result", id,
+// {type: "download", id, what} ("sn-table", "sn-spreadsheet", "spectrum", "wav-signal",
+// "wav-quantised", "wav-error"). To the page: {type: "ready", milliseconds}; for a request {type: "result", id,
 // measurement, levels: [Float64Array, Float64Array], clips: [Float32Array x 3], milliseconds},
 // {type: "skipped", id} or {type: "refused", id, error}; for a download {type: "download", id,
 // what, bytes: Uint8Array, measurementId} (bytes null for an unknown name or before the first
