@@ -26,7 +26,7 @@ bool AsksForAnOutput(ParsedArguments& parsed) {
                               "die ganze Adresse der Seite.");
     if (request.pngPath.empty() && request.svgPath.empty() && request.csvPath.empty() &&
         request.spreadsheetPath.empty() && !AsksForStationOutput(request) && !request.link &&
-        request.qrPath.empty())
+        request.qrPath.empty() && !AsksForSamplingOutput(request))
         return Refuse(parsed, "Keine Ausgabe gewählt: bitte --png, --svg oder --csv angeben." +
                                   std::string(kHelpHint));
     return true;
@@ -38,6 +38,22 @@ bool AsksForStationOutput(const ExportRequest& request) {
     return !request.wavPath.empty() || !request.snTablePath.empty() ||
            !request.spectrumPath.empty() || !request.snPlotPath.empty() ||
            !request.spectrumPlotPath.empty();
+}
+
+bool AsksForSamplingOutput(const ExportRequest& request) {
+    return !request.samplingTablePath.empty() || !request.samplingPlotPath.empty() ||
+           !request.samplingSpectrumPlotPath.empty() || !request.samplingWavPath.empty() ||
+           !request.codesPath.empty();
+}
+
+measure::SamplingSettings SamplingSettingsOf(const ExportRequest& request) {
+    measure::SamplingSettings settings;
+    settings.freqHz = request.samplingFreqHz.value_or(request.model.Freq);
+    settings.rateItem = request.samplingRateItem;
+    settings.timeRangeItem = request.samplingTimeRangeItem;
+    settings.antiAlias = request.antiAlias;
+    settings.quantised = request.samplingQuantised;
+    return settings;
 }
 
 ParsedArguments ParseExportArguments(const std::vector<std::string>& args) {

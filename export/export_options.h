@@ -2,8 +2,10 @@
 
 #include "export/station_choices.h"
 #include "tables/diagram_settings.h"
+#include "measure/sampling.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,12 +38,28 @@ struct ExportRequest : DiagramSettings {
     bool link = false;
     std::string qrPath;
     std::string linkBase;
+    // The tab "Abtastung": its f (none given: the f of the signal), its settings and outputs.
+    std::optional<Real> samplingFreqHz;
+    int samplingRateItem = kDefaultSamplingRateItem;
+    int samplingTimeRangeItem = kDefaultSamplingTimeRangeItem;
+    bool antiAlias = false;
+    bool samplingQuantised = false;
+    measure::SamplingSource samplingSource = kDefaultSamplingSource;
+    std::string samplingTablePath;
+    std::string samplingPlotPath;
+    std::string samplingSpectrumPlotPath;
+    std::string samplingWavPath;
+    std::string codesPath;
     bool help = false;
     bool version = false;
 };
 
 // True when the request names a file of the measuring station.
 bool AsksForStationOutput(const ExportRequest& request);
+// True when it names a file of the tab "Abtastung".
+bool AsksForSamplingOutput(const ExportRequest& request);
+// The tab's settings the request makes, its f that of the signal unless --sampling-f gave one.
+measure::SamplingSettings SamplingSettingsOf(const ExportRequest& request);
 
 struct ParsedArguments {
     bool ok = false;

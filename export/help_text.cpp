@@ -3,6 +3,7 @@
 #include "export/option_table.h"
 #include "tables/csv_table.h"
 #include "tables/measure/measure_tables.h"
+#include "tables/measure/sampling_tables.h"
 #include "tables/spreadsheet_table.h"
 
 #include <algorithm>
@@ -55,13 +56,18 @@ std::string HelpText() {
         "                                    --tabelle DATEI | --wav DATEI |\n"
         "                                    --sn-table DATEI | --spectrum DATEI |\n"
         "                                    --sn-plot DATEI | --spectrum-plot DATEI |\n"
+        "                                    --sampling-table DATEI |\n"
+        "                                    --sampling-plot DATEI |\n"
+        "                                    --sampling-spectrum-plot DATEI |\n"
+        "                                    --sampling-wav DATEI | --codes DATEI |\n"
         "                                    --qr DATEI | --link\n"
         "\n"
         "Zeichnet das Diagramm von KVANTOLAB ohne Fenster als Bild (PNG) oder Vektorgrafik\n"
         "(SVG) und schreibt die Zahlen dahinter als Tabelle (CSV); dazu die Tabellen,\n"
-        "Bilder und den Ton des Messplatzes. Mehrere Ausgaben in einem Aufruf sind\n"
-        "möglich. Nicht genannte Werte sind die des Programms beim Start. Zahlen dürfen\n"
-        "Komma oder Punkt haben; es gelten die Grenzen und Regeln der Eingabefelder.\n"
+        "Bilder und den Ton des Messplatzes und seiner Abtastung. Mehrere Ausgaben in\n"
+        "einem Aufruf sind möglich. Nicht genannte Werte sind die des Programms beim\n"
+        "Start. Zahlen dürfen Komma oder Punkt haben; es gelten die Grenzen und Regeln\n"
+        "der Eingabefelder.\n"
         "Eine abgelehnte Angabe meldet der Text des Eingabefeldes; dann wird nichts\n"
         "geschrieben. Optionen mit Wert: --name WERT oder --name=WERT.\n"
         "\n";
@@ -78,6 +84,13 @@ std::string HelpText() {
             "ein Kanal, 48000 Hz, 32-Bit-Gleitkomma (IEEE float, Formatkennung 3), 1,5 s\n"
             "mit 20 ms Ein- und Ausblendung; ein Sinus über den ganzen Wandlerbereich hat\n"
             "-12 dBFS.\n";
+    help += "\n";
+    help += SamplingTablesDescription();
+    help += "Die WAV-Datei der Abtastung (--sampling-wav) ist ebenso gebaut; signal ist der\n"
+            "Sinus bei f, mit 48 kHz berechnet, sampled die Abtastwerte bei f_abt (nach dem\n"
+            "Filter, mit --sampling-quantised quantisiert), vom Resampler des Messplatzes\n"
+            "bandbegrenzt auf 48 kHz gebracht: die Rekonstruktion. Beide ohne ihren\n"
+            "Mittelwert, je 72000 Abtastwerte (1,5 s).\n";
     help += "\nBeispiele:\n"
             "  kvantolab-export --views U,U3 --bits 3 --png arbeitsblatt.png\n"
             "  kvantolab-export --views all --f 0,5 --tmax 10 --svg diagramm.svg\n"
@@ -87,7 +100,10 @@ std::string HelpText() {
             "  kvantolab-export --bits 4 --f 1 --dither tri --spectrum-plot spektrum.svg\n"
             "  kvantolab-export --bits 4 --wav fehler.wav --wav-source error --wav-boost 20\n"
             "  kvantolab-export --views U,U3 --bits 3 --link\n"
-            "  kvantolab-export --bits 3 --link-base https://schule.example/ --qr link.png\n";
+            "  kvantolab-export --bits 3 --link-base https://schule.example/ --qr link.png\n"
+            "  kvantolab-export --sampling-f 7 --fabt 10 --sampling-plot abtastung.png\n"
+            "  kvantolab-export --sampling-f 7 --sampling-table abt.csv --sampling-wav a.wav\n"
+            "  kvantolab-export --bits 3 --unipolar --codes codes.csv\n";
     return help;
 }
 

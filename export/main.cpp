@@ -5,14 +5,17 @@
 #include "export/qr_picture.h"
 #include "figures/measure_pictures.h"
 #include "figures/png_picture.h"
+#include "figures/sampling_pictures.h"
 #include "figures/svg_picture.h"
 #include "measure/resampler.h"
+#include "measure/sampling.h"
 #include "measure/station.h"
 #include "measure/wav_writer.h"
 #include "model/recompute.h"
 #include "tables/csv_table.h"
 #include "tables/measure/measure_tables.h"
 #include "tables/settings_link.h"
+#include "tables/measure/sampling_tables.h"
 #include "tables/spreadsheet_table.h"
 
 #include <QGuiApplication>
@@ -43,6 +46,12 @@ struct Output {
     std::string data;
 };
 
+std::string WavData(const std::vector<float>& clip) {
+    const std::vector<std::uint8_t> wav =
+        kvantolab::measure::EncodeWavFloat(clip, kvantolab::measure::kOutputRate);
+    return {wav.begin(), wav.end()};
+}
+
 // The measuring station's tables and sound; its pictures need the QGuiApplication.
 void AddStationFiles(const kvantolab::ExportRequest& request,
                      const kvantolab::measure::Measurement& m, std::vector<Output>& outputs) {
@@ -51,11 +60,35 @@ void AddStationFiles(const kvantolab::ExportRequest& request,
         outputs.push_back({request.snTablePath, MakeSnTableCsv(m)});
     if (!request.spectrumPath.empty())
         outputs.push_back({request.spectrumPath, MakeSpectrumCsv(m)});
-    if (!request.wavPath.empty()) {
-        const std::vector<std::uint8_t> wav = measure::EncodeWavFloat(
-            measure::ClipOf(m.sound, request.wavSource), measure::kOutputRate);
-        outputs.push_back({request.wavPath, std::string(wav.begin(), wav.end())});
-    }
+    if (!request.wavPath.empty())
+        outputs.push_back({request.wavPath, WavData(measure::ClipOf(m.sound, request.wavSource))});
+}
+
+// The tables and the sound of the tab "Abtastung".
+void AddSamplingFiles(const kvantolab::ExportRequest& request,
+                      const kvantolab::measure::SamplingResult& result,
+                      std::vector<Output>& outputs) {
+    using namespace kvantolab;
+    if (!request.samplingTablePath.empty())
+        outputs.push_back({request.samplingTablePath, MakeSamplingTableCsv(result)});
+    if (!request.codesPath.empty())
+        outputs.push_back({request.codesPath, MakeCodeWordsCsv(result.codeWords)});
+    if (!request.samplingWavPath.empty())
+        outputs.push_back(
+            {request.samplingWavPath, WavData(measure::ClipOf(result, request.samplingSource))});
+}
+
+void AddSamplingPlotFile(const std::string& path, kvantolab::SamplingPlot plot,
+                         const kvantolab::measure::SamplingResult& result, int scale,
+                         std::vector<Output>& outputs) {
+    using namespace kvantolab;
+    if (path.empty())
+        return;
+    if (PictureFormatOfPath(path) == PictureFormat::Svg)
+        outputs.push_back({path, MakeSamplingPlotSvg(plot, result)});
+    else
+        outputs.push_back(
+            {path, EncodePng(RenderSamplingPlotImage(plot, result, scale)).toStdString()});
 }
 
 void AddPlotFile(const std::string& path, kvantolab::MeasurePlot plot,
@@ -113,8 +146,14 @@ int main(int argc, char** argv) {
                                            request.dither, static_cast<Real>(request.wavBoostDb)});
         AddStationFiles(request, station->Last(), outputs);
     }
+    std::optional<measure::SamplingResult> sampling;
+    if (AsksForSamplingOutput(request)) {
+        sampling = measure::ComputeSampling(request.model, SamplingSettingsOf(request));
+        AddSamplingFiles(request, *sampling, outputs);
+    }
     if (!request.pngPath.empty() || !request.svgPath.empty() || !request.snPlotPath.empty() ||
-        !request.spectrumPlotPath.empty() || !request.qrPath.empty()) {
+        !request.spectrumPlotPath.empty() || !request.qrPath.empty() ||
+        !request.samplingPlotPath.empty() || !request.samplingSpectrumPlotPath.empty()) {
         // Pictures need fonts, not a screen.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -144,6 +183,12 @@ int main(int argc, char** argv) {
                         outputs);
             AddPlotFile(request.spectrumPlotPath, MeasurePlot::Spectrum, station->Last(),
                         request.scale, outputs);
+        }
+        if (sampling) {
+            AddSamplingPlotFile(request.samplingPlotPath, SamplingPlot::Signal, *sampling,
+                                request.scale, outputs);
+            AddSamplingPlotFile(request.samplingSpectrumPlotPath, SamplingPlot::Spectrum, *sampling,
+                                request.scale, outputs);
         }
     }
 

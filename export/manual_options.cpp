@@ -11,7 +11,7 @@ namespace {
 // groff's names of the German letters, which a manual page writes in ASCII.
 constexpr std::string_view kLetters[][2] = {{"ä", "\\(:a"}, {"ö", "\\(:o"}, {"ü", "\\(:u"},
                                             {"Ä", "\\(:A"}, {"Ö", "\\(:O"}, {"Ü", "\\(:U"},
-                                            {"ß", "\\(ss"}, {"±", "\\(+-"}};
+                                            {"ß", "\\(ss"}, {"±", "\\(+-"}, {"µ", "\\(mc"}};
 
 // A text line for groff: a hyphen that starts a word (an option, a minus sign) is a minus,
 // backslashes are escaped, and a line that starts with a control character is protected.

@@ -1,6 +1,8 @@
 #include "export/option_reader.h"
 
 #include "export/station_choices.h"
+#include "model/sampling_entry.h"
+#include "tables/option_choices.h"
 #include "tables/option_refusals.h"
 
 #include <algorithm>
@@ -51,6 +53,33 @@ bool OptionReader::Apply(const ExportOption& option, const std::string& value) {
         return ApplyPlotFile(value, request_.snPlotPath);
     case OptionKind::SpectrumPlotFile:
         return ApplyPlotFile(value, request_.spectrumPlotPath);
+    case OptionKind::SamplingFrequency:
+        return ApplySamplingFrequency(value);
+    case OptionKind::SamplingRate:
+        return ApplySamplingRate(value);
+    case OptionKind::SamplingTimeRange:
+        return ApplySamplingTimeRange(value);
+    case OptionKind::AntiAlias:
+        request_.antiAlias = true;
+        return true;
+    case OptionKind::SamplingQuantised:
+        request_.samplingQuantised = true;
+        return true;
+    case OptionKind::SamplingTableFile:
+        request_.samplingTablePath = value;
+        return true;
+    case OptionKind::SamplingPlotFile:
+        return ApplyPlotFile(value, request_.samplingPlotPath);
+    case OptionKind::SamplingSpectrumPlotFile:
+        return ApplyPlotFile(value, request_.samplingSpectrumPlotPath);
+    case OptionKind::SamplingWavFile:
+        request_.samplingWavPath = value;
+        return true;
+    case OptionKind::SamplingSource:
+        return ApplySamplingSource(value);
+    case OptionKind::CodesFile:
+        request_.codesPath = value;
+        return true;
     case OptionKind::Help:
         request_.help = true;
         return true;
@@ -78,6 +107,43 @@ bool OptionReader::ApplyScale(const std::string& value) {
                                        static_cast<Real>(kMaxScale)))
         return Refuse(NotAChoice(WithPoints(value), "kein zulässiger Maßstab", "1, 2, 3, 4"));
     request_.scale = static_cast<int>(*scale);
+    return true;
+}
+
+bool OptionReader::ApplySamplingTimeRange(const std::string& value) {
+    const std::optional<Real> ms = ReadOptionNumber(value);
+    const int item = ms ? TimeRangeItemOfMilliseconds(*ms) : -1;
+    if (item < 0)
+        return Refuse(
+            NotAChoice(WithPoints(value), "kein Eintrag der Liste t max (ms)", TimeRangeChoices()));
+    request_.samplingTimeRangeItem = item;
+    return true;
+}
+
+bool OptionReader::ApplySamplingFrequency(const std::string& value) {
+    const SamplingFrequencyEntry entry = JudgeSamplingFrequency(value);
+    if (entry.outcome.verdict != EntryVerdict::Accepted)
+        return Refuse(TerminalLines(entry.outcome.message));
+    request_.samplingFreqHz = entry.hz;
+    return true;
+}
+
+bool OptionReader::ApplySamplingRate(const std::string& value) {
+    const std::optional<Real> khz = ReadOptionNumber(value);
+    const int item = khz ? SamplingRateItemOfKilohertz(*khz) : -1;
+    if (item < 0)
+        return Refuse(NotAChoice(WithPoints(value), "kein Eintrag der Liste f_abt (kHz)",
+                                 SamplingRateChoices()));
+    request_.samplingRateItem = item;
+    return true;
+}
+
+bool OptionReader::ApplySamplingSource(const std::string& value) {
+    const std::optional<measure::SamplingSource> source = SamplingSourceOfWord(value);
+    if (!source)
+        return Refuse(NotAChoice(value, "keine zulässige Quelle der WAV-Datei der Abtastung",
+                                 SamplingSourceWords()));
+    request_.samplingSource = *source;
     return true;
 }
 

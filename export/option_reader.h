@@ -29,6 +29,10 @@ private:
     bool ApplyWavSource(const std::string& value);
     bool ApplyWavBoost(const std::string& value);
     bool ApplyPlotFile(const std::string& value, std::string& path);
+    bool ApplySamplingFrequency(const std::string& value);
+    bool ApplySamplingRate(const std::string& value);
+    bool ApplySamplingTimeRange(const std::string& value);
+    bool ApplySamplingSource(const std::string& value);
 
     ParsedArguments& parsed_;
     ExportRequest& request_;

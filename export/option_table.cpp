@@ -5,7 +5,10 @@
 #include "model/admissible_values.h"
 #include "model/converter.h"
 #include "model/number_text.h"
+#include "model/sampling_entry.h"
+#include "model/sampling_rates.h"
 #include "plot/measure/measure_plots.h"
+#include "plot/measure/sampling_plots.h"
 #include "plot/views.h"
 #include "tables/option_choices.h"
 
@@ -30,6 +33,17 @@ std::string EntryBounds(EntryField field) {
     return Trimmed(FormatNumber(rule.lower, rule.pattern)) + " ... " +
            Trimmed(FormatNumber(rule.upper, rule.pattern)) +
            Default(Trimmed(FormatNumber(EntryValue(start, field), rule.pattern)));
+}
+
+// "0.100 ... 20.000 (Vorgabe: wie --f)".
+std::string SamplingFrequencyBounds() {
+    return Trimmed(FormatNumber(kSamplingFrequencyLowerKhz, kSamplingFrequencyPattern)) + " ... " +
+           Trimmed(FormatNumber(kSamplingFrequencyUpperKhz, kSamplingFrequencyPattern)) +
+           " (Vorgabe: wie --f)";
+}
+
+std::string PlotSize(PictureSize size) {
+    return std::to_string(size.width) + " x " + std::to_string(size.height);
 }
 
 // What the kind adds to the option's words.
@@ -65,6 +79,19 @@ std::string KindText(const ExportOption& option) {
     case OptionKind::SpectrumPlotFile:
         return std::to_string(kSpectrumPlotSize.width) + " x " +
                std::to_string(kSpectrumPlotSize.height);
+    case OptionKind::SamplingFrequency:
+        return SamplingFrequencyBounds();
+    case OptionKind::SamplingRate:
+        return SamplingRateChoices() +
+               Default(kSamplingRates[static_cast<std::size_t>(kDefaultSamplingRateItem)].text);
+    case OptionKind::SamplingTimeRange:
+        return TimeRangeChoices() + Default(TimeRangeItemText(kDefaultSamplingTimeRangeItem));
+    case OptionKind::SamplingPlotFile:
+        return PlotSize(kSamplingPlotSize);
+    case OptionKind::SamplingSpectrumPlotFile:
+        return PlotSize(kSamplingSpectrumPlotSize);
+    case OptionKind::SamplingSource:
+        return Default(std::string(WordOf(start.samplingSource)));
     case OptionKind::Scale:
         return std::to_string(kMinScale) + " ... " + std::to_string(kMaxScale) + ", ganzzahlig" +
                Default(std::to_string(start.scale));

@@ -58,6 +58,14 @@ std::optional<measure::DitherKind> DitherOfWord(std::string_view word) {
     return ValueOfWord(kDitherChoices, word);
 }
 
+std::optional<measure::SamplingSource> SamplingSourceOfWord(std::string_view word) {
+    return ValueOfWord(kSamplingSourceChoices, word);
+}
+
+std::string_view WordOf(measure::SamplingSource source) {
+    return WordOfValue(kSamplingSourceChoices, source);
+}
+
 std::string_view WordOf(measure::SoundSource source) {
     return WordOfValue(kSoundSourceChoices, source);
 }
@@ -68,6 +76,10 @@ std::string_view WordOf(measure::DitherKind kind) {
 
 std::string SoundSourceWords() {
     return Words(kSoundSourceChoices);
+}
+
+std::string SamplingSourceWords() {
+    return Words(kSamplingSourceChoices);
 }
 
 std::string DitherWords() {

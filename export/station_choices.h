@@ -1,9 +1,11 @@
 #pragma once
 
 // The values the measuring station's options of kvantolab-export take: the clip of the WAV
-// file, the error's boost and the dither, each by the word or number the command line uses.
+// file, the error's boost and the dither, and the clip of the sampling's WAV file, each by the
+// word or number the command line uses.
 
 #include "measure/dither.h"
+#include "measure/sampling.h"
 #include "measure/sound_clips.h"
 
 #include <array>
@@ -32,16 +34,25 @@ inline constexpr std::array<WordChoice<measure::DitherKind>, 3> kDitherChoices{{
     {"tri", measure::DitherKind::Triangular},
 }};
 
+inline constexpr std::array<WordChoice<measure::SamplingSource>, 2> kSamplingSourceChoices{{
+    {"signal", measure::SamplingSource::Original},
+    {"sampled", measure::SamplingSource::Sampled},
+}};
+inline constexpr measure::SamplingSource kDefaultSamplingSource = measure::SamplingSource::Sampled;
+
 // The boosts of the error's clip in dB, as the Messplatz offers them.
 inline constexpr std::array<int, 3> kWavBoostChoices{0, 20, 40};
 
 std::optional<measure::SoundSource> SoundSourceOfWord(std::string_view word);
 std::optional<measure::DitherKind> DitherOfWord(std::string_view word);
+std::optional<measure::SamplingSource> SamplingSourceOfWord(std::string_view word);
 std::string_view WordOf(measure::SoundSource source);
+std::string_view WordOf(measure::SamplingSource source);
 std::string_view WordOf(measure::DitherKind kind);
 
 // "signal, quantised, error"; "none, rect, tri"; "0, 20, 40".
 std::string SoundSourceWords();
+std::string SamplingSourceWords(); // "signal, sampled"
 std::string DitherWords();
 std::string WavBoostWords();
 

@@ -8,8 +8,6 @@ namespace kvantolab {
 
 namespace {
 
-constexpr Real kOneTenth = ExtendedConstant(0.1L, 0xCCCCCCCCCCCCCCCD, 0x3FFB);
-
 constexpr std::array<EntryRule, 5> kRules{{
     {EntryField::U0, -10, 10, kPattern6_3, true},
     {EntryField::Us, kOneTenth, 10, kPattern6_3, true},
@@ -79,31 +77,45 @@ Real EntryValue(const TSignalModel& model, EntryField field) {
     return 0;
 }
 
-EntryOutcome JudgeEntry(TSignalModel& model, EntryField field, std::string_view text) {
-    const EntryRule& rule = RuleOf(field);
+JudgedNumber JudgeNumberText(std::string_view text, Real lower, Real upper, NumberPattern pattern) {
     std::string copy(text);
     for (char& c : copy)
         if (c == ',')
             c = '.';
     const std::string quote = std::string(kQuoteStart) + copy;
 
+    JudgedNumber judged;
     const ParseResult read = ParseNumber(copy);
-    if (read.status == ParseStatus::Overflow)
-        return Refuse(EntryVerdict::NotANumber, quote + kLineBreak + "ist keine zulässige Zahl!");
-    if (read.position != 0)
-        return Refuse(EntryVerdict::InvalidCharacter,
-                      quote + kLineBreak + "enthält unzulässige Zeichen!");
-    const bool inRange = !(rule.lower > read.value) && read.value <= rule.upper;
-    if (!inRange)
-        return Refuse(EntryVerdict::OutOfRange,
-                      quote + "   liegt ausserhalb des zulässigen Wertebereiches!" + kLineBreak +
-                          std::string(23, ' ') + FormatNumber(rule.lower, rule.pattern) +
-                          " <= Zahl <= " + FormatNumber(rule.upper, rule.pattern));
+    if (read.status == ParseStatus::Overflow) {
+        judged.outcome =
+            Refuse(EntryVerdict::NotANumber, quote + kLineBreak + "ist keine zulässige Zahl!");
+        return judged;
+    }
+    if (read.position != 0) {
+        judged.outcome = Refuse(EntryVerdict::InvalidCharacter,
+                                quote + kLineBreak + "enthält unzulässige Zeichen!");
+        return judged;
+    }
+    const bool inRange = !(lower > read.value) && read.value <= upper;
+    if (!inRange) {
+        judged.outcome =
+            Refuse(EntryVerdict::OutOfRange,
+                   quote + "   liegt ausserhalb des zulässigen Wertebereiches!" + kLineBreak +
+                       std::string(23, ' ') + FormatNumber(lower, pattern) +
+                       " <= Zahl <= " + FormatNumber(upper, pattern));
+        return judged;
+    }
+    judged.value = read.value;
+    judged.outcome.fieldText = FormatNumber(read.value, pattern);
+    return judged;
+}
 
-    Store(model, field, read.value);
-    EntryOutcome outcome;
-    outcome.fieldText = FormatNumber(read.value, rule.pattern);
-    return outcome;
+EntryOutcome JudgeEntry(TSignalModel& model, EntryField field, std::string_view text) {
+    const EntryRule& rule = RuleOf(field);
+    const JudgedNumber judged = JudgeNumberText(text, rule.lower, rule.upper, rule.pattern);
+    if (judged.outcome.verdict == EntryVerdict::Accepted)
+        Store(model, field, judged.value);
+    return judged.outcome;
 }
 
 } // namespace kvantolab

@@ -8,6 +8,9 @@
 
 namespace kvantolab {
 
+// The extended value nearest to 0.1, the lower bound of several fields.
+inline constexpr Real kOneTenth = ExtendedConstant(0.1L, 0xCCCCCCCCCCCCCCCD, 0x3FFB);
+
 // The five numeric entry fields.
 enum class EntryField { U0, Us, F, Phi, Umax };
 
@@ -42,5 +45,13 @@ struct EntryOutcome {
 // field's bounds. An accepted value is stored in the model (f in kHz is stored as Hz); a refused
 // text leaves the model untouched.
 EntryOutcome JudgeEntry(TSignalModel& model, EntryField field, std::string_view text);
+
+// The judging of any field's text by its bounds (inclusive) and pattern, with the window's three
+// messages: what JudgeEntry does before it stores the value.
+struct JudgedNumber {
+    EntryOutcome outcome;
+    Real value = 0; // accepted: the number read
+};
+JudgedNumber JudgeNumberText(std::string_view text, Real lower, Real upper, NumberPattern pattern);
 
 } // namespace kvantolab

@@ -3,6 +3,7 @@
 #include "model/admissible_values.h"
 #include "model/real_math.h"
 #include "plot/views.h"
+#include "model/sampling_rates.h"
 
 #include <algorithm>
 #include <cctype>
@@ -105,6 +106,19 @@ std::string TimeRangeItemText(int item) {
         text += std::to_string(tenths % 10);
     }
     return text;
+}
+
+int SamplingRateItemOfKilohertz(Real khz) {
+    for (std::size_t item = 0; item < kSamplingRates.size(); ++item)
+        if (khz == static_cast<Real>(kSamplingRates[item].hz) / 1000)
+            return static_cast<int>(item);
+    return -1;
+}
+
+std::string SamplingRateChoices() {
+    return Joined(static_cast<int>(kSamplingRates.size()), [](int i) {
+        return std::string(kSamplingRates[static_cast<std::size_t>(i)].text);
+    });
 }
 
 std::string TimeRangeChoices() {

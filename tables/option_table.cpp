@@ -19,6 +19,8 @@ std::string_view GroupHeading(OptionGroup group) {
         return "Diagramm";
     case OptionGroup::Station:
         return "Messplatz (Signal und Wandler wie oben, 10 kHz über 1 s)";
+    case OptionGroup::Sampling:
+        return "Abtastung (Uo, |Us|, phi und Wandler wie oben)";
     case OptionGroup::Outputs:
         return "Ausgaben";
     }

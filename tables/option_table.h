@@ -32,17 +32,28 @@ enum class OptionKind {
     WavFile,   // the measuring station's outputs
     SnTableFile,
     SpectrumFile,
-    SnPlotFile,       // PNG or SVG by the name's ending
-    SpectrumPlotFile, // PNG or SVG by the name's ending
-    Help,             // switch
-    Version,          // switch
-    Link,             // switch: the settings as a link's fragment on the standard output
-    QrFile,           // the QR code of the link, a PNG file
-    LinkBase,         // the address the link starts with
+    SnPlotFile,        // PNG or SVG by the name's ending
+    SpectrumPlotFile,  // PNG or SVG by the name's ending
+    SamplingFrequency, // the tab "Abtastung": its f, judged by its field's rule
+    SamplingRate,      // an item of the f_abt list, in kHz
+    SamplingTimeRange, // an item of the t max list, in ms, for the sampling's plot
+    AntiAlias,         // switch
+    SamplingQuantised, // switch
+    SamplingTableFile,
+    SamplingPlotFile,         // PNG or SVG by the name's ending
+    SamplingSpectrumPlotFile, // PNG or SVG by the name's ending
+    SamplingWavFile,
+    SamplingSource, // a word of the sampling's clip list
+    CodesFile,
+    Help,     // switch
+    Version,  // switch
+    Link,     // switch: the settings as a link's fragment on the standard output
+    QrFile,   // the QR code of the link, a PNG file
+    LinkBase, // the address the link starts with
 };
 
 // The headings under which the help and the manual page list the options.
-enum class OptionGroup { Signal, Converter, Diagram, Station, Outputs };
+enum class OptionGroup { Signal, Converter, Diagram, Station, Sampling, Outputs };
 
 // One option of kvantolab-export, declared once: the parser, the help text and the manual page
 // are made from this row.
@@ -57,7 +68,7 @@ struct ExportOption {
     EntryField field = EntryField::U0; // Entry: the field whose rule judges the number
 };
 
-inline constexpr std::array<ExportOption, 31> kExportOptions{{
+inline constexpr std::array<ExportOption, 42> kExportOptions{{
     {"--uo", "ZAHL", OptionKind::Entry, OptionGroup::Signal, "Uo in V, ", EntryField::U0},
     {"--us", "ZAHL", OptionKind::Entry, OptionGroup::Signal, "|Us| in V, ", EntryField::Us},
     {"--f", "ZAHL", OptionKind::Entry, OptionGroup::Signal, "f in kHz, ", EntryField::F},
@@ -96,6 +107,37 @@ inline constexpr std::array<ExportOption, 31> kExportOptions{{
      "error (die\nDifferenz der beiden)"},
     {"--wav-boost", "DB", OptionKind::WavBoost, OptionGroup::Station,
      "Anhebung nur des Fehlers in dB: {};\nsie endet, wo der Fehler über -12 dBFS käme"},
+    {"--sampling-f", "KHZ", OptionKind::SamplingFrequency, OptionGroup::Sampling,
+     "f der Abtastung in kHz, "},
+    {"--fabt", "KHZ", OptionKind::SamplingRate, OptionGroup::Sampling,
+     "Abtastfrequenz f_abt in kHz, ein Eintrag der Liste:\n"},
+    {"--sampling-tmax", "MS", OptionKind::SamplingTimeRange, OptionGroup::Sampling,
+     "t max des Bildes der Abtastung in ms, ein Eintrag der\nListe: "},
+    {"--antialias", "", OptionKind::AntiAlias, OptionGroup::Sampling,
+     "mit dem Anti-Aliasing-Filter: ein idealer Tiefpass bei\nf_abt/2 vor dem Abtaster nimmt "
+     "einen Sinus mit f >= f_abt/2\nweg und lässt Uo"},
+    {"--sampling-quantised", "", OptionKind::SamplingQuantised, OptionGroup::Sampling,
+     "die Abtastwerte mit N Bit des Wandlers quantisiert, wie\ndas Fenster seine Abtastwerte "
+     "quantisiert"},
+    {"--sampling-table", "DATEI", OptionKind::SamplingTableFile, OptionGroup::Sampling,
+     "f, f_abt, k, f_a, das Abtasttheorem, die\nDatenrate und die Datenmenge je Minute als "
+     "CSV-Tabelle\n(21 Stellen)"},
+    {"--sampling-plot", "DATEI", OptionKind::SamplingPlotFile, OptionGroup::Sampling,
+     "das Bild der Abtastung, {} Bildpunkte\nmal Maßstab; PNG oder SVG nach der Endung der "
+     "DATEI"},
+    {"--sampling-spectrum-plot", "DATEI", OptionKind::SamplingSpectrumPlotFile,
+     OptionGroup::Sampling,
+     "das Bild des Spektrums der\nAbtastwerte, {} Bildpunkte mal Maßstab; PNG oder SVG\nnach "
+     "der Endung der DATEI"},
+    {"--sampling-wav", "DATEI", OptionKind::SamplingWavFile, OptionGroup::Sampling,
+     "der Ton der Abtastung als WAV-Datei: 48 kHz, mono,\n32-Bit-Gleitkomma, 1,5 s mit 20 ms "
+     "Ein- und Ausblendung"},
+    {"--sampling-source", "QUELLE", OptionKind::SamplingSource, OptionGroup::Sampling,
+     "was die WAV-Datei der Abtastung enthält: signal (der\nSinus bei f) oder sampled (die "
+     "Abtastwerte bei f_abt,\nauf 48 kHz gebracht)"},
+    {"--codes", "DATEI", OptionKind::CodesFile, OptionGroup::Sampling,
+     "die Codewörter der Abtastwerte des Diagramms (T_abt =\n100 µs) als CSV-Tabelle "
+     "(21 Stellen)"},
     {"--png", "DATEI", OptionKind::PngFile, OptionGroup::Outputs,
      "das Diagramm als Bild, 820 x 595 Bildpunkte mal Maßstab, mit\nden Feldern t min und t "
      "max; mit Uq darunter ein Streifen mit\nU eff, Uq eff und S / N"},

@@ -64,6 +64,11 @@ void LegendRow::Square(Rgb ink, int radius, std::string_view words) {
     Words(words);
 }
 
+void LegendRow::Marker(void (*draw)(Canvas& canvas, int x, int y), std::string_view words) {
+    draw(canvas_, x_ + kSampleWidth / 2, row_);
+    Words(words);
+}
+
 void LegendRow::Line(Rgb ink, int width, bool dashed, std::string_view words) {
     canvas_.SetPenColor(ink);
     canvas_.SetPenWidth(width);

@@ -20,6 +20,8 @@ public:
     void Square(Rgb ink, int radius, std::string_view words);
     // A line of `width` pixels, solid or dashed.
     void Line(Rgb ink, int width, bool dashed, std::string_view words);
+    // A marker that `draw` paints centred on (x, y).
+    void Marker(void (*draw)(Canvas& canvas, int x, int y), std::string_view words);
 
 private:
     void Words(std::string_view words);

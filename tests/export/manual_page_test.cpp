@@ -34,7 +34,10 @@ bool IsOutput(OptionKind kind) {
            kind == OptionKind::CsvFile || kind == OptionKind::SpreadsheetFile ||
            kind == OptionKind::WavFile || kind == OptionKind::SnTableFile ||
            kind == OptionKind::SpectrumFile || kind == OptionKind::SnPlotFile ||
-           kind == OptionKind::SpectrumPlotFile || kind == OptionKind::QrFile;
+           kind == OptionKind::SpectrumPlotFile || kind == OptionKind::QrFile ||
+           kind == OptionKind::SamplingTableFile || kind == OptionKind::SamplingPlotFile ||
+           kind == OptionKind::SamplingSpectrumPlotFile || kind == OptionKind::SamplingWavFile ||
+           kind == OptionKind::CodesFile;
 }
 
 TEST(ManualPage, OptionsSectionIsTheTables) {

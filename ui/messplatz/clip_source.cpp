@@ -7,18 +7,31 @@
 
 namespace kvantolab {
 
+SharedClip ClipOfMeasurement(const SharedMeasurement& measurement, measure::SoundSource source) {
+    if (!measurement)
+        return nullptr;
+    return SharedClip(measurement, &measure::ClipOf(measurement->sound, source));
+}
+
 TClipSource::TClipSource(QObject* parent) : QIODevice(parent) {}
 
-void TClipSource::Start(SharedMeasurement measurement, measure::SoundSource source, bool loop,
-                        bool asInt16) {
+void TClipSource::Start(SharedClip clip, bool loop, bool asInt16) {
     std::lock_guard lock(mutex_);
-    current_ = measurement;
-    next_ = std::move(measurement);
-    source_ = source;
+    current_ = clip;
+    next_ = std::move(clip);
     loop_ = loop;
     asInt16_ = asInt16;
     position_ = 0;
     samplesRead_ = 0;
+}
+
+void TClipSource::Start(const SharedMeasurement& measurement, measure::SoundSource source,
+                        bool loop, bool asInt16) {
+    {
+        std::lock_guard lock(mutex_);
+        source_ = source;
+    }
+    Start(ClipOfMeasurement(measurement, source), loop, asInt16);
 }
 
 void TClipSource::SetLoop(bool loop) {
@@ -26,9 +39,18 @@ void TClipSource::SetLoop(bool loop) {
     loop_ = loop;
 }
 
-void TClipSource::SetNext(SharedMeasurement measurement) {
+void TClipSource::SetNext(SharedClip clip) {
     std::lock_guard lock(mutex_);
-    next_ = std::move(measurement);
+    next_ = std::move(clip);
+}
+
+void TClipSource::SetNext(const SharedMeasurement& measurement) {
+    measure::SoundSource source;
+    {
+        std::lock_guard lock(mutex_);
+        source = source_;
+    }
+    SetNext(ClipOfMeasurement(measurement, source));
 }
 
 qint64 TClipSource::SamplesRead() const {
@@ -40,7 +62,7 @@ qint64 TClipSource::bytesAvailable() const {
     std::lock_guard lock(mutex_);
     if (!current_)
         return QIODevice::bytesAvailable();
-    const std::size_t size = measure::ClipOf(current_->sound, source_).size();
+    const std::size_t size = current_->size();
     const qint64 bytesPerSample = asInt16_ ? 2 : 4;
     const qint64 left = loop_ ? qint64(size) : qint64(size - std::min(size, position_));
     return left * bytesPerSample + QIODevice::bytesAvailable();
@@ -53,20 +75,19 @@ qint64 TClipSource::readData(char* data, qint64 maxSize) {
     const qint64 bytesPerSample = asInt16_ ? 2 : 4;
     qint64 written = 0;
     while (written + bytesPerSample <= maxSize) {
-        const std::vector<float>* clip = &measure::ClipOf(current_->sound, source_);
-        if (position_ >= clip->size()) {
-            if (!loop_)
+        if (position_ >= current_->size()) {
+            if (!loop_ || !next_)
                 break;
             current_ = next_;
             position_ = 0;
-            clip = &measure::ClipOf(current_->sound, source_);
-            if (clip->empty())
+            if (current_->empty())
                 break;
         }
+        const std::vector<float>& clip = *current_;
         const std::size_t count = std::min<std::size_t>(
-            clip->size() - position_, std::size_t((maxSize - written) / bytesPerSample));
+            clip.size() - position_, std::size_t((maxSize - written) / bytesPerSample));
         for (std::size_t i = 0; i < count; ++i) {
-            const float sample = std::clamp((*clip)[position_ + i], -1.0F, 1.0F);
+            const float sample = std::clamp(clip[position_ + i], -1.0F, 1.0F);
             if (asInt16_) {
                 const auto value = static_cast<std::int16_t>(std::lrint(sample * 32767.0F));
                 std::memcpy(data + written, &value, 2);

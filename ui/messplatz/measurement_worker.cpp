@@ -1,15 +1,6 @@
 #include "ui/messplatz/measurement_worker.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
-#include <functional>
-
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
+#include "ui/messplatz/late_call.h"
 
 namespace kvantolab {
 
@@ -20,37 +11,6 @@ class StationContext : public QObject {
 public:
     measure::MeasurementStation station;
 };
-
-// A call posted to the worker object in the window's thread at low priority: it runs after the
-// events posted before it, a widget's pending repaint included (Qt posts those at low priority
-// too), and after every event of normal priority.
-class LateCall : public QEvent {
-public:
-    static QEvent::Type Type() {
-        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-        return type;
-    }
-    explicit LateCall(std::function<void()> call) : QEvent(Type()), call_(std::move(call)) {}
-    void Run() const { call_(); }
-
-private:
-    std::function<void()> call_;
-};
-
-void PostLate(QObject* receiver, std::function<void()> call) {
-    QCoreApplication::postEvent(receiver, new LateCall(std::move(call)), Qt::LowEventPriority);
-}
-
-// The computation yields to the main window. QThread's priorities below normal change nothing
-// for Linux's default scheduler, so the thread is given a nice value of its own: when the main
-// thread wakes to repaint, the scheduler takes the processor from the computation at once
-// instead of letting it finish its time slice (several milliseconds).
-void YieldToTheWindow() {
-#ifdef __linux__
-    constexpr int kNice = 10;
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kNice);
-#endif
-}
 
 } // namespace
 
@@ -101,11 +61,7 @@ void TMeasurementWorker::Start(int number, const std::shared_ptr<const StationIn
 }
 
 bool TMeasurementWorker::event(QEvent* event) {
-    if (event->type() == LateCall::Type()) {
-        static_cast<const LateCall*>(event)->Run();
-        return true;
-    }
-    return QObject::event(event);
+    return RunLateCall(event) || QObject::event(event);
 }
 
 void TMeasurementWorker::Deliver(int number, const SharedPrepared& prepared) {

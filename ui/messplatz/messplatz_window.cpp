@@ -2,6 +2,7 @@
 
 #include "ui/messplatz/listen_tab.h"
 #include "ui/messplatz/messplatz_placement.h"
+#include "ui/messplatz/sampling_tab.h"
 #include "ui/messplatz/sn_tab.h"
 #include "ui/messplatz/sound_player.h"
 #include "ui/messplatz/spectrum_tab.h"
@@ -27,7 +28,8 @@ constexpr int kComputingNoteDelayMs = 150;
 } // namespace
 
 TMessplatzWindow::TMessplatzWindow(const TSignalModel& model)
-    : model_(model), worker_(new TMeasurementWorker(this)), player_(new TSoundPlayer(this)) {
+    : model_(model), worker_(new TMeasurementWorker(this)), player_(new TSoundPlayer(this)),
+      samplingWorker_(new TSamplingWorker(this)) {
     setObjectName(QStringLiteral("Messplatz"));
     setWindowTitle(QStringLiteral("KVANTOLAB – Messplatz"));
     setAccessibleName(QStringLiteral("Messplatz"));
@@ -41,9 +43,11 @@ TMessplatzWindow::TMessplatzWindow(const TSignalModel& model)
     listen_ = new TListenTab(tabs_);
     sn_ = new TSnTab(tabs_);
     spectrum_ = new TSpectrumTab(tabs_);
+    sampling_ = new TSamplingTab(tabs_);
     tabs_->addTab(listen_, QStringLiteral("&Hören"));
     tabs_->addTab(sn_, QStringLiteral("S/N über &N"));
     tabs_->addTab(spectrum_, QStringLiteral("S&pektrum"));
+    tabs_->addTab(sampling_, QStringLiteral("&Abtastung"));
     layout->addWidget(tabs_, 1);
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("L_stand"));
@@ -54,9 +58,23 @@ TMessplatzWindow::TMessplatzWindow(const TSignalModel& model)
     listen_->ShowSoundProblem(player_->Problem());
     connect(player_, &TSoundPlayer::problemChanged, listen_, &TListenTab::ShowSoundProblem);
     connect(player_, &TSoundPlayer::playingChanged, listen_, &TListenTab::ShowPlaying);
+    connect(player_, &TSoundPlayer::playingChanged, sampling_, &TSamplingTab::ShowPlaying);
     connect(listen_, &TListenTab::playRequested, this, &TMessplatzWindow::Play);
     connect(listen_, &TListenTab::stopRequested, this, &TMessplatzWindow::StopSound);
-    connect(listen_, &TListenTab::loopChanged, player_, &TSoundPlayer::SetLoop);
+    // Each loop switch is that of its own tab's clips.
+    connect(listen_, &TListenTab::loopChanged, this, [this](bool loop) {
+        if (!player_->PlayingSampling())
+            player_->SetLoop(loop);
+    });
+    connect(sampling_, &TSamplingTab::loopChanged, this, [this](bool loop) {
+        if (player_->PlayingSampling())
+            player_->SetLoop(loop);
+    });
+    connect(sampling_, &TSamplingTab::playRequested, this, &TMessplatzWindow::PlaySampling);
+    connect(sampling_, &TSamplingTab::stopRequested, this, &TMessplatzWindow::StopSound);
+    connect(sampling_, &TSamplingTab::settingsChanged, this,
+            &TMessplatzWindow::RequestSamplingIfChanged);
+    connect(samplingWorker_, &TSamplingWorker::ready, this, &TMessplatzWindow::ShowSampling);
     connect(listen_, &TListenTab::boostChanged, this, &TMessplatzWindow::RequestIfChanged);
     connect(spectrum_, &TSpectrumTab::ditherChanged, this, &TMessplatzWindow::RequestIfChanged);
     connect(worker_, &TMeasurementWorker::ready, this, &TMessplatzWindow::Show);
@@ -97,8 +115,44 @@ int TMessplatzWindow::PlotScale() const {
 }
 
 void TMessplatzWindow::ModelChanged() {
-    if (isVisible())
+    sampling_->FollowWindowFrequency(model_.Freq);
+    if (isVisible()) {
         RequestIfChanged();
+        RequestSamplingIfChanged();
+    }
+}
+
+std::shared_ptr<const SamplingInput> TMessplatzWindow::CurrentSamplingInput() const {
+    return std::make_shared<SamplingInput>(SamplingInput{model_, sampling_->Settings(model_.Freq)});
+}
+
+void TMessplatzWindow::RequestSamplingIfChanged() {
+    std::shared_ptr<const SamplingInput> input = CurrentSamplingInput();
+    if (samplingRequested_ && SameSamplingInput(*samplingRequested_, *input))
+        return;
+    samplingRequested_ = input;
+    samplingWorker_->Request(std::move(input), PlotScale());
+    ++samplingStarted_;
+}
+
+void TMessplatzWindow::ShowSampling(const SharedPreparedSampling& prepared) {
+    shownSampling_ = prepared;
+    sampling_->ShowPrepared(*prepared);
+    player_->SetNext(prepared->result);
+    if (pendingSamplingPlay_) {
+        player_->Play(prepared->result, *pendingSamplingPlay_, sampling_->Looping());
+        pendingSamplingPlay_.reset();
+    }
+    emit samplingShown();
+}
+
+void TMessplatzWindow::PlaySampling(measure::SamplingSource source) {
+    pendingPlay_.reset();
+    if (!shownSampling_ || ComputingSampling()) {
+        pendingSamplingPlay_ = source; // the newest state is not there yet: it plays when it comes
+        return;
+    }
+    player_->Play(shownSampling_->result, source, sampling_->Looping());
 }
 
 void TMessplatzWindow::RequestIfChanged() {
@@ -134,6 +188,7 @@ void TMessplatzWindow::Show(const SharedPrepared& prepared) {
 }
 
 void TMessplatzWindow::Play(measure::SoundSource source) {
+    pendingSamplingPlay_.reset();
     if (!shown_ || Computing()) {
         pendingPlay_ = source; // the newest state is not there yet: it plays when it comes
         return;
@@ -143,12 +198,15 @@ void TMessplatzWindow::Play(measure::SoundSource source) {
 
 void TMessplatzWindow::StopSound() {
     pendingPlay_.reset();
+    pendingSamplingPlay_.reset();
     player_->Stop();
 }
 
 void TMessplatzWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    sampling_->FollowWindowFrequency(model_.Freq);
     RequestIfChanged();
+    RequestSamplingIfChanged();
 }
 
 void TMessplatzWindow::closeEvent(QCloseEvent* event) {

@@ -46,17 +46,32 @@ TSoundPlayer::~TSoundPlayer() {
     }
 }
 
-void TSoundPlayer::Play(SharedMeasurement measurement, measure::SoundSource source, bool loop) {
+void TSoundPlayer::Play(const SharedMeasurement& measurement, measure::SoundSource source,
+                        bool loop) {
     if (!sink_ || !measurement)
         return;
+    stationSource_ = source;
+    samplingSource_.reset();
+    Start([&](bool asInt16) { source_.Start(measurement, source, loop, asInt16); });
+}
+
+void TSoundPlayer::Play(const SharedSampling& result, measure::SamplingSource source, bool loop) {
+    if (!sink_ || !result)
+        return;
+    samplingSource_ = source;
+    stationSource_.reset();
+    SharedClip clip(result, &measure::ClipOf(*result, source));
+    Start([&](bool asInt16) { source_.Start(std::move(clip), loop, asInt16); });
+}
+
+void TSoundPlayer::Start(const std::function<void(bool asInt16)>& startSource) {
     sink_->disconnect(this);
     sink_->stop();
     source_.close();
     // A fresh sink for every clip: Qt's PulseAudio sink, once stopped, sometimes starts its
     // stream again without ever pulling a sample.
     sink_ = NewSink();
-    source_.Start(std::move(measurement), source, loop,
-                  format_.sampleFormat() == QAudioFormat::Int16);
+    startSource(format_.sampleFormat() == QAudioFormat::Int16);
     source_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     sink_->start(&source_);
     if (sink_->error() == QAudio::OpenError || sink_->error() == QAudio::FatalError) {
@@ -72,8 +87,14 @@ void TSoundPlayer::SetLoop(bool loop) {
     source_.SetLoop(loop);
 }
 
-void TSoundPlayer::SetNext(SharedMeasurement measurement) {
-    source_.SetNext(std::move(measurement));
+void TSoundPlayer::SetNext(const SharedMeasurement& measurement) {
+    if (stationSource_)
+        source_.SetNext(measurement);
+}
+
+void TSoundPlayer::SetNext(const SharedSampling& result) {
+    if (samplingSource_ && result)
+        source_.SetNext(SharedClip(result, &measure::ClipOf(*result, *samplingSource_)));
 }
 
 void TSoundPlayer::Stop() {

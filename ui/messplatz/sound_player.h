@@ -1,13 +1,16 @@
 #pragma once
 
 #include "ui/messplatz/clip_source.h"
+#include "ui/messplatz/prepared_sampling.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAudioSink;
 
@@ -30,11 +33,17 @@ public:
     bool Playing() const { return playing_; }
 
     // Starts the clip `source` of `measurement` from its beginning.
-    void Play(SharedMeasurement measurement, measure::SoundSource source, bool loop);
+    void Play(const SharedMeasurement& measurement, measure::SoundSource source, bool loop);
+    // Starts a clip of the tab "Abtastung".
+    void Play(const SharedSampling& result, measure::SamplingSource source, bool loop);
     void SetLoop(bool loop);
-    // While looping, the next pass plays this measurement.
-    void SetNext(SharedMeasurement measurement);
+    // While looping a clip of the station, the next pass plays this measurement's.
+    void SetNext(const SharedMeasurement& measurement);
+    // While looping a clip of the tab "Abtastung", the next pass plays this result's.
+    void SetNext(const SharedSampling& result);
     void Stop();
+    // True while a clip of the tab "Abtastung" plays.
+    bool PlayingSampling() const { return playing_ && samplingSource_.has_value(); }
 
     // Samples handed to the device since the last Play.
     qint64 SamplesRead() const { return source_.SamplesRead(); }
@@ -47,6 +56,7 @@ signals:
 
 private:
     std::unique_ptr<QAudioSink> NewSink();
+    void Start(const std::function<void(bool asInt16)>& startSource);
     void SinkStateChanged();
     void SetPlaying(bool playing);
     void SetProblem(const QString& problem);
@@ -55,6 +65,9 @@ private:
     QAudioFormat format_;
     std::unique_ptr<QAudioSink> sink_;
     TClipSource source_;
+    // The clip that plays: of the station or of the tab "Abtastung".
+    std::optional<measure::SoundSource> stationSource_;
+    std::optional<measure::SamplingSource> samplingSource_;
     bool playing_ = false;
     QString problem_;
 };
