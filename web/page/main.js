@@ -36,6 +36,7 @@ async function start() {
   const messplatz = createMessplatz(kv, {
     frame: () => document.getElementById("kv-stage").getBoundingClientRect(),
     scale: () => (scale().crisp ? scale().k : null),
+    box,
   }, started.answer.station);
   // Each answer shown, then followed by the Messplatz.
   const actions = createActions(kv, (answer) => {
