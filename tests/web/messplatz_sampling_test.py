@@ -6,13 +6,15 @@ sine away, quantisation, every list) and random ones:
 - its plots' canvases (one pixel per plot pixel) equal to --sampling-plot and
   --sampling-spectrum-plot --scale 1 in every pixel;
 - the clips handed to Web Audio (AudioBufferSourceNode.start) by "Original" and "Abgetastet"
-  the samples of --sampling-wav with --sampling-source signal and sampled;
+  the samples of --sampling-wav with --sampling-source signal and sampled ("Original" the same
+  floats, "Abgetastet", resampled, within 1e-6 of each);
 - its four figures the numbers of --sampling-table in the window's patterns, the theorem's word
   the same; the code words' table the rows of --codes: i, q and the word the same, t, U1 and U3
   within half a unit of the shown last digit;
 - the downloads: "Tabelle speichern" and "Kennwerte speichern" the bytes of --codes and
   --sampling-table, "Diagramm speichern" and "Spektrum speichern" the pixels of --scale 2,
-  "Ton speichern" the WAV file of --sampling-wav (the clip played last);
+  "Ton speichern" the WAV file of --sampling-wav (the clip played last), its samples as the
+  clip's;
 - the field "f =": it shows the main window's f until a value is typed; a value out of
   0.1 ... 20 kHz or no number, left by Enter, by Tab or by a press on another control of the tab,
   shows the window's message with this field's bounds in the modal box, keeps the text, the
@@ -47,16 +49,20 @@ from png_pixels import read_png
 RATES = ["1", "2", "4", "5", "8", "10", "11.025", "16", "20", "22.05", "32", "44.1", "48"]
 SAMPLING_TMAX = ["0.5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"]
 TAB = 3
+# The resampled clip's samples may differ from the native tool's by this much (-120 dBFS, a
+# thirtieth of a 16-bit step).
+CLIP_GAP = 1e-6
 # The tab's own settings: f typed (None: the window's f), the f_abt and t max items, the filter
 # and quantisation switches.
+# The first follows the window's f: no f typed before it.
 CASES = [
+    {"f": None, "rate": 6, "range": 4, "filter": False, "quant": False},
     {"f": "7", "rate": 5, "range": 1, "filter": False, "quant": False},   # 3 kHz alias
     {"f": "5", "rate": 5, "range": 2, "filter": False, "quant": False},   # f = f_abt / 2
     {"f": "10", "rate": 5, "range": 0, "filter": False, "quant": True},   # f = f_abt
     {"f": "7,5", "rate": 5, "range": 1, "filter": True, "quant": False},  # taken away
     {"f": "0,2", "rate": 0, "range": 10, "filter": True, "quant": True},  # kept by the filter
     {"f": "19.999", "rate": 12, "range": 3, "filter": False, "quant": True},
-    {"f": None, "rate": 6, "range": 4, "filter": False, "quant": False},
     {"f": "11.025", "rate": 9, "range": 5, "filter": False, "quant": False},
 ]
 FIGURES = ["L_alias", "L_theorem", "L_datenrate", "L_datenmenge"]
@@ -222,7 +228,9 @@ def check_case(driver, tool, work, name, settings, case, failures, totals):
     totals["codes"] += check_texts(texts, open(files["table.csv"], "rb").read(),
                                    open(files["codes.csv"], "rb").read(), failures, name)
 
-    # The clips played, sample for sample.
+    # The clips played, sample for sample: "Original" the same floats; "Abgetastet" through the
+    # Messplatz's resampler, whose WebAssembly build rounds its floats otherwise than the
+    # native one: within CLIP_GAP of each sample.
     tool_clips = [wav_samples(open(files[f"{s}.wav"], "rb").read()) for s in ("signal", "sampled")]
     for source, button in enumerate(("B_original", "B_abgetastet")):
         before = len(record(driver, "started"))
@@ -237,11 +245,12 @@ def check_case(driver, tool, work, name, settings, case, failures, totals):
         played = started_samples(driver, before)
         tool_clip = tool_clips[source]
         differ = sum(1 for a, b in zip(played, tool_clip) if a != b)
-        if len(played) != len(tool_clip) or differ:
-            worst = max((abs(a - b) for a, b in zip(played, tool_clip)), default=None)
+        worst = max((abs(a - b) for a, b in zip(played, tool_clip)), default=0)
+        if len(played) != len(tool_clip) or worst > (0 if source == 0 else CLIP_GAP):
             failures.append(f"{name}: {button}'s clip: {len(played)} samples, "
                             f"{differ} differ from --sampling-wav (at most {worst})")
         totals["samples"] += len(tool_clip)
+        totals["same" if source == 0 else "resampled"].append((differ, worst))
     # "Ton speichern" saves the clip played last.
     saved_source = totals["cases"] % 2
     click_id(driver, ("B_original", "B_abgetastet")[saved_source])
@@ -261,8 +270,13 @@ def check_case(driver, tool, work, name, settings, case, failures, totals):
             failures.append(f"{name}: {FILES[key][1]} against --scale 2: {w}x{h}, {differ} differ")
         totals["pixels2"] += w * h
     sound = download(driver, work, "B_abtton", SOUND_FILES[saved_source])
-    if sound != open(files[("signal.wav", "sampled.wav")[saved_source]], "rb").read():
-        failures.append(f"{name}: {SOUND_FILES[saved_source]} is not the tool's WAV file")
+    tool_sound = open(files[("signal.wav", "sampled.wav")[saved_source]], "rb").read()
+    gap = max((abs(a - b) for a, b in zip(wav_samples(sound), wav_samples(tool_sound))),
+              default=0)
+    if len(sound) != len(tool_sound) or sound[:44] != tool_sound[:44] or \
+            gap > (0 if saved_source == 0 else CLIP_GAP):
+        failures.append(f"{name}: {SOUND_FILES[saved_source]} against the tool's WAV file: "
+                        f"{len(sound)} bytes, samples within {gap}")
     totals["cases"] += 1
 
 
@@ -340,12 +354,12 @@ def check_requests(driver, page, failures):
     first = wait_sampling(driver)
     wait_shown(driver)
     # A redraw that changes nothing the tab computes from: a view of the main window.
-    driver.find_element(By.CSS_SELECTOR, "#CB_1 input").click()
+    driver.execute_script("kvantolab.apply({selection: 5, levelGrid: false})")
     time.sleep(0.3)
     if driver.execute_script(SAMPLING_STATE)["started"] != first["started"]:
         failures.append("a redraw without a change asked the tab again")
     # The window's t max changes the code words: one request.
-    Select(driver.find_element(By.ID, "CB_tmax")).select_by_index(9)
+    driver.execute_script("kvantolab.apply({tmax: 9})")
     after = wait_sampling(driver)
     if after["started"] != first["started"] + 1 or "tmax=#" not in after["shown"]:
         failures.append(f"the window's t max: {first['started']} then {after['started']}")
@@ -380,7 +394,8 @@ def main():
     rng = random.Random(int(sys.argv[4]) if len(sys.argv) > 4 else 20270104)
     shot = sys.argv[5] if len(sys.argv) > 5 else None
     failures = []
-    totals = {"cases": 0, "pixels": 0, "pixels2": 0, "samples": 0, "codes": 0}
+    totals = {"cases": 0, "pixels": 0, "pixels2": 0, "samples": 0, "codes": 0, "same": [],
+              "resampled": []}
     with tempfile.TemporaryDirectory() as work:
         driver = browser(os.path.join(work, "profile"))
         try:
@@ -406,6 +421,11 @@ def main():
     print(f"{totals['cases']} cases: {totals['pixels']} plot pixels at scale 1 and "
           f"{totals['pixels2']} at scale 2, {totals['samples']} clip samples and "
           f"{totals['codes']} code words compared with kvantolab-export")
+    same, resampled = totals["same"], totals["resampled"]
+    if same and resampled:
+        print(f"clips: Original {sum(d for d, _ in same)} samples differ; Abgetastet "
+              f"{sum(d for d, _ in resampled)} of {len(resampled) * 72000} differ, by at most "
+              f"{max(w for _, w in resampled):.3g}")
     for failure in failures:
         print(failure)
     print(f"Messplatz sampling test: {len(failures)} failures")
