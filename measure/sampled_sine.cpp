@@ -2,17 +2,24 @@
 
 namespace kvantolab::measure {
 
+namespace {
+
+// The window's phase terms of its model's sine at another frequency.
+PhaseTerms PhaseTermsAt(const TSignalModel& model, Real freqHz) {
+    TSignalModel sine = model;
+    sine.Freq = freqHz;
+    return MakePhaseTerms(sine);
+}
+
+} // namespace
+
 SampledSine::SampledSine(const TSignalModel& model, const SamplingSettings& settings)
     : uo_(model.Uo), us_(model.Us), range_(RangeOf(model)),
       rateHz_(kSamplingRates.at(static_cast<std::size_t>(settings.rateItem)).hz),
       figures_(MakeSamplingFigures(settings.freqHz, rateHz_, model.Nbit)),
-      filtered_(settings.antiAlias && !figures_.theoremHolds), quantised_(settings.quantised) {
-    TSignalModel sine = model;
-    sine.Freq = settings.freqHz;
-    signal_ = MakePhaseTerms(sine);
-    sine.Freq = figures_.signedAliasHz;
-    alias_ = MakePhaseTerms(sine);
-}
+      filtered_(settings.antiAlias && !figures_.theoremHolds), quantised_(settings.quantised),
+      signal_(PhaseTermsAt(model, settings.freqHz)),
+      alias_(PhaseTermsAt(model, figures_.signedAliasHz)) {}
 
 Real SampledSine::Signal(Real t) const {
     return uo_ + us_ * Sin(signal_.angularFrequency * t + signal_.phaseOffset);

@@ -79,13 +79,39 @@ double StrongestHz(const std::vector<float>& clip) {
     return (static_cast<double>(peak) + offset) * 48000 / kTransformLength;
 }
 
-// The peak level in dBFS between 0.25 s and 1.25 s: away from the fades and the resampler's
-// start and end.
-double MiddlePeakDb(const std::vector<float>& clip) {
-    float peak = 0;
-    for (std::size_t j = 12000; j < 60000; ++j)
-        peak = std::max(peak, std::fabs(clip[j]));
-    return 20 * std::log10(static_cast<double>(peak));
+// The level in dBFS of the component at `hz` between 0.25 s and 1.25 s (away from the fades and
+// the resampler's start and end): the amplitude of the least-squares fit a cos + b sin + c. A
+// sample's peak would miss the crest of a sine of a few samples per period, and a mean taken over
+// a part of a period shifts the whole curve.
+double LevelDbAt(const std::vector<float>& clip, double hz) {
+    long double m[3][4] = {};
+    for (std::size_t j = 12000; j < 60000; ++j) {
+        const long double angle = 2 * kPiD * hz * static_cast<double>(j) / 48000;
+        const long double basis[3] = {std::cos(angle), std::sin(angle), 1};
+        for (int r = 0; r < 3; ++r) {
+            for (int col = 0; col < 3; ++col)
+                m[r][col] += basis[r] * basis[col];
+            m[r][3] += basis[r] * static_cast<long double>(clip[j]);
+        }
+    }
+    // Gauss-Jordan elimination with partial pivoting.
+    for (int col = 0; col < 3; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < 3; ++r)
+            if (std::fabs(m[r][col]) > std::fabs(m[pivot][col]))
+                pivot = r;
+        std::swap(m[col], m[pivot]);
+        for (int r = 0; r < 3; ++r) {
+            if (r == col)
+                continue;
+            const long double factor = m[r][col] / m[col][col];
+            for (int k = col; k < 4; ++k)
+                m[r][k] -= factor * m[col][k];
+        }
+    }
+    const long double a = m[0][3] / m[0][0];
+    const long double b = m[1][3] / m[1][1];
+    return 20 * std::log10(static_cast<double>(std::sqrt(a * a + b * b)));
 }
 
 double WholePeakDb(const std::vector<float>& clip) {
@@ -105,7 +131,7 @@ SamplingResult Sample(const TSignalModel& model, Real freqHz, std::int32_t rateH
     return ComputeSampling(model, settings);
 }
 
-// The Messplatz's rule: a sine of amplitude A peaks at -12 dBFS + 20 lg(A / A_FS).
+// The Messplatz's rule: a sine of amplitude A has its crests at -12 dBFS + 20 lg(A / A_FS).
 double RuleDb(const TSignalModel& model, double amplitude) {
     const double fullScale = ToDouble(FullScaleAmplitude(RangeOf(model)));
     return -12 + 20 * std::log10(amplitude / fullScale);
@@ -132,10 +158,10 @@ TEST_P(SampledClip, SoundsAtTheAliasAtTheRulesLevel) {
     ASSERT_EQ(r.sampled.size(), kSamplingClipLength);
     ASSERT_EQ(r.original.size(), kSamplingClipLength);
     EXPECT_NEAR(StrongestHz(r.sampled), c.aliasHz, 1);
-    EXPECT_NEAR(MiddlePeakDb(r.sampled), RuleDb(model, c.amplitude), 0.05);
+    EXPECT_NEAR(LevelDbAt(r.sampled, c.aliasHz), RuleDb(model, c.amplitude), 0.05);
     // The original sounds at f, at the same level.
     EXPECT_NEAR(StrongestHz(r.original), ToDouble(c.freqHz), 1);
-    EXPECT_NEAR(MiddlePeakDb(r.original), RuleDb(model, c.amplitude), 0.05);
+    EXPECT_NEAR(LevelDbAt(r.original, ToDouble(c.freqHz)), RuleDb(model, c.amplitude), 0.05);
     EXPECT_FALSE(r.clipped);
     // The fades: the first and the last sample nearly silent.
     EXPECT_LT(std::fabs(r.sampled.front()), 1e-4);
@@ -174,24 +200,23 @@ TEST_P(FilteredClip, IsSilentFromHalfTheRateUp) {
     ASSERT_EQ(r.sampled.size(), kSamplingClipLength);
     EXPECT_LT(WholePeakDb(r.sampled), -90);
     // The original is not filtered: the sine at f.
-    EXPECT_NEAR(MiddlePeakDb(r.original), RuleDb(model, 8), 0.05);
+    EXPECT_NEAR(LevelDbAt(r.original, ToDouble(c.freqHz)), RuleDb(model, 8), 0.05);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FilteredClip,
-    ::testing::Values(SilenceCase{"AtHalfTheRate", 5000, 10000, false},
-                      SilenceCase{"SevenAtTen", 7000, 10000, false},
-                      SilenceCase{"SevenAtTenQuantised", 7000, 10000, true},
-                      SilenceCase{"AtTheRate", 8000, 8000, false},
-                      SilenceCase{"TwentyAtOne", 20000, 1000, true},
-                      SilenceCase{"HalfOfCdRate", 11025, 22050, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, FilteredClip,
+                         ::testing::Values(SilenceCase{"AtHalfTheRate", 5000, 10000, false},
+                                           SilenceCase{"SevenAtTen", 7000, 10000, false},
+                                           SilenceCase{"SevenAtTenQuantised", 7000, 10000, true},
+                                           SilenceCase{"AtTheRate", 8000, 8000, false},
+                                           SilenceCase{"TwentyAtOne", 20000, 1000, true},
+                                           SilenceCase{"HalfOfCdRate", 11025, 22050, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FilteredClip, KeepsASineBelowHalfTheRate) {
     const TSignalModel model = WindowModel(3, 8, 1000, 20, 12, true, 4);
     const SamplingResult r = Sample(model, 4000, 10000, true, false);
     EXPECT_NEAR(StrongestHz(r.sampled), 4000, 1);
-    EXPECT_NEAR(MiddlePeakDb(r.sampled), RuleDb(model, 8), 0.05);
+    EXPECT_NEAR(LevelDbAt(r.sampled, 4000), RuleDb(model, 8), 0.05);
 }
 
 TEST(SampledClip, QuantisedStillSoundsAtTheAlias) {

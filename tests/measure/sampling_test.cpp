@@ -94,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClosedFormCase{"TheoremHolds", 3000, 10000, 2, false, 1.5, 40, Form::Alias, 0},
         ClosedFormCase{"AtTheRateAConstant", 10000, 10000, 1, false, 0, 30, Form::Alias, 1},
         ClosedFormCase{"HalfTheRate", 5000, 10000, 1, false, 0, 30, Form::HalfRate, 0},
-        ClosedFormCase{"ThreeHalvesOfTheRate", 15000, 10000, 0, false, -2, -60, Form::HalfRate,
-                       2},
+        ClosedFormCase{"ThreeHalvesOfTheRate", 15000, 10000, 0, false, -2, -60, Form::HalfRate, 2},
         ClosedFormCase{"NineAtEight", 9000, 8000, 3, false, 0, 90, Form::Alias, 1},
         ClosedFormCase{"NearlyTwiceCd", 19999.5L, 11025, 10, false, 0, 10, Form::Alias, 2},
         ClosedFormCase{"ElevenAtCdRateOver4", 11000, 11025, 10, false, 0, 0, Form::Alias, 1},
@@ -111,7 +110,7 @@ TEST(SamplingPlotData, SamplesOfTheTimeRange) {
     const SamplingResult r = ComputeSampling(model, Settings(7000, 11025, 3, false, false));
     ASSERT_EQ(r.sampleTimes.size(), 34u);
     EXPECT_EQ(LastSampleOf(3, 11025), 33);
-    EXPECT_EQ(LastSampleOf(0, 1000), 0);  // 0.5 ms at 1 kHz: the sample at 0 alone
+    EXPECT_EQ(LastSampleOf(0, 1000), 0); // 0.5 ms at 1 kHz: the sample at 0 alone
     EXPECT_EQ(LastSampleOf(10, 48000), 480);
     for (std::size_t n = 0; n < r.sampleTimes.size(); ++n) {
         const double t = static_cast<double>(n) / 11025;
@@ -130,8 +129,8 @@ double PeriodicInterpolation(const std::vector<double>& period, double u) {
     for (int m = -(p - 1) / 2; m <= p / 2; ++m) {
         std::complex<double> coefficient = 0;
         for (int n = 0; n < p; ++n)
-            coefficient += period[static_cast<std::size_t>(n)] *
-                           std::polar(1.0, -2 * kPiD * m * n / p);
+            coefficient +=
+                period[static_cast<std::size_t>(n)] * std::polar(1.0, -2 * kPiD * m * n / p);
         coefficient /= p;
         if (2 * m == p)
             value += coefficient.real() * std::cos(kPiD * u);
@@ -167,11 +166,10 @@ TEST_P(QuantisedReconstruction, IsTheInterpolationOfTheQuantisedSamples) {
     for (int n = 0; n < c.period; ++n) {
         period.push_back(ToDouble(r.sampleValues[static_cast<std::size_t>(n)]));
         // On the converter's grid: U min plus a whole number of steps.
-        const double steps =
-            (period.back() - ToDouble(model.Umin)) / ToDouble(model.dU);
+        const double steps = (period.back() - ToDouble(model.Umin)) / ToDouble(model.dU);
         ASSERT_NEAR(steps, std::round(steps), 1e-9);
-        ASSERT_NEAR(ToDouble(r.sampleValues[static_cast<std::size_t>(n + c.period)]),
-                    period.back(), 1e-12);
+        ASSERT_NEAR(ToDouble(r.sampleValues[static_cast<std::size_t>(n + c.period)]), period.back(),
+                    1e-12);
     }
     const double dU = ToDouble(model.dU);
     double largest = 0;
@@ -185,8 +183,7 @@ TEST_P(QuantisedReconstruction, IsTheInterpolationOfTheQuantisedSamples) {
         ASSERT_NEAR(got, expected, dU / 100) << "column " << column;
         // Through every quantised sample.
         if (std::fabs(u - std::round(u)) < 1e-9) {
-            ASSERT_NEAR(got, period[static_cast<std::size_t>(std::lround(u)) % period.size()],
-                        1e-9)
+            ASSERT_NEAR(got, period[static_cast<std::size_t>(std::lround(u)) % period.size()], 1e-9)
                 << "column " << column;
         }
     }

@@ -7,6 +7,8 @@
 #include "ui/app_setup.h"
 #include "ui/messplatz/listen_tab.h"
 #include "ui/messplatz/messplatz_window.h"
+#include "ui/messplatz/sampling_frequency_field.h"
+#include "ui/messplatz/sampling_tab.h"
 #include "ui/messplatz/sound_player.h"
 
 #include <QAbstractButton>
@@ -16,12 +18,14 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cstring>
 #include <vector>
 
 using kvantolab::TMessplatzWindow;
+using kvantolab::measure::SamplingSource;
 using kvantolab::measure::SoundSource;
 using kvantolab::testing::FindInRecording;
 using kvantolab::testing::FirstSoundAt;
@@ -118,6 +122,60 @@ private slots:
         QVERIFY(std::abs(match.levelDb) <= 0.5);
     }
 
+    // The tab "Abtastung": 7 kHz typed into its f, sampled at its 10 kHz; either clip arrives
+    // as rendered, and the loop plays on until "Stopp".
+    void samplingClipsArriveAtTheSink_data() {
+        QTest::addColumn<int>("source");
+        QTest::newRow("original") << int(SamplingSource::Original);
+        QTest::newRow("sampled") << int(SamplingSource::Sampled);
+    }
+    void samplingClipsArriveAtTheSink() {
+        QFETCH(int, source);
+        const kvantolab::TSignalModel model =
+            kvantolab::measure::testing::WindowModel(0, 9.6L, 440, 30, 12, true, 8);
+        TMessplatzWindow window(model);
+        window.show();
+        QVERIFY(waitForSampling(window));
+        window.tabs()->setCurrentIndex(3);
+        kvantolab::TSamplingFrequencyField* field = window.samplingTab()->frequencyField();
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("7"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(waitForSampling(window));
+        QVERIFY(window.ShownSampling()->result->settings.freqHz == 7000);
+        const std::vector<float>& rendered =
+            kvantolab::measure::ClipOf(*window.ShownSampling()->result, SamplingSource(source));
+
+        MonitorRecording recording;
+        QVERIFY(recording.WaitUntilRunning());
+        window.samplingTab()->playButton(SamplingSource(source))->click();
+        QVERIFY(window.player()->PlayingSampling());
+        QVERIFY(QTest::qWaitFor([&] { return !window.player()->Playing(); }, 10000));
+        QCOMPARE(window.player()->SamplesRead(), qint64(rendered.size()));
+        QTest::qWait(300);
+        const std::vector<float> recorded = recording.Finish();
+        const std::size_t onset = FirstSoundAt(recorded, 1e-4F);
+        QVERIFY2(onset < recorded.size(), "the sink received nothing");
+        const std::size_t first = onset > 4800 ? onset - 4800 : 0;
+        const auto match = FindInRecording(recorded, rendered, first, onset + 480);
+        qInfo("clip of %zu samples found at %zu: correlation %.6f, level %+.4f dB", rendered.size(),
+              match.offset, match.correlation, match.levelDb);
+        QVERIFY(match.correlation >= 0.99);
+        QVERIFY(std::abs(match.levelDb) <= 0.5);
+
+        window.samplingTab()->loopSwitch()->click();
+        window.samplingTab()->playButton(SamplingSource(source))->click();
+        QVERIFY(window.samplingTab()->stopButton()->isEnabled());
+        const qint64 clip = qint64(rendered.size());
+        QVERIFY(
+            QTest::qWaitFor([&] { return window.player()->SamplesRead() > clip + 4800; }, 10000));
+        QVERIFY(window.player()->Playing());
+        window.samplingTab()->stopButton()->click();
+        QVERIFY(!window.player()->Playing());
+        QVERIFY(!window.samplingTab()->stopButton()->isEnabled());
+    }
+
     void loopPlaysOnUntilStopped() {
         const kvantolab::TSignalModel model =
             kvantolab::measure::testing::WindowModel(0, 9.6L, 440, 0, 12, true, 8);
@@ -157,6 +215,13 @@ private slots:
             QVERIFY(!window.player()->Playing());
             QTest::qWait(100);
         }
+    }
+
+private:
+    static bool waitForSampling(TMessplatzWindow& window) {
+        return QTest::qWaitFor(
+            [&] { return !window.ComputingSampling() && window.ShownSampling() != nullptr; },
+            20000);
     }
 };
 

@@ -48,8 +48,7 @@ TEST_P(CodeWords, AreTheQuantisedValuesInOffsetBinary) {
 
     // From the converter rule: bipolar dU = 2 U max / 2^N, U min = -U max + dU, so U min / dU
     // = 1 - 2^(N-1); unipolar U min = 0.
-    const std::int64_t lowest =
-        c.bipolar ? 1 - (std::int64_t{1} << (c.bits - 1)) : std::int64_t{0};
+    const std::int64_t lowest = c.bipolar ? 1 - (std::int64_t{1} << (c.bits - 1)) : std::int64_t{0};
     const std::int64_t highestCode = (std::int64_t{1} << c.bits) - 1;
     bool sawLowest = false;
     bool sawHighest = false;

@@ -26,10 +26,14 @@ inline X87Bits BitsOf(Real x) {
 }
 
 inline Real RealOfBits(X87Bits bits) {
+#if KVANTOLAB_REAL_IS_SOFT
+    return Real::FromBits(bits.significand, bits.signExponent);
+#else
     Real x = 0;
     std::memcpy(&x, &bits.significand, 8);
     std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &bits.signExponent, 2);
     return x;
+#endif
 }
 
 // 2^e.
@@ -46,8 +50,7 @@ inline mpq_class Exactly(Real x) {
         return 0;
     const int exponent = (bits.signExponent & 0x7FFF) - 16383 - 63;
     mpz_class significand;
-    mpz_import(significand.get_mpz_t(), 1, -1, sizeof bits.significand, 0, 0,
-               &bits.significand);
+    mpz_import(significand.get_mpz_t(), 1, -1, sizeof bits.significand, 0, 0, &bits.significand);
     const mpq_class value = mpq_class(significand) * PowerOfTwo(exponent);
     return (bits.signExponent & 0x8000) != 0 ? mpq_class(-value) : value;
 }

@@ -49,8 +49,8 @@ struct FigureCase {
     const char* name;
     Real freqHz;
     std::int32_t rateHz;
-    long k;      // written out by hand
-    bool holds;  // f_abt > 2 f, by hand
+    long k;     // written out by hand
+    bool holds; // f_abt > 2 f, by hand
 };
 
 void PrintTo(const FigureCase& c, std::ostream* os) {
@@ -82,33 +82,34 @@ TEST_P(SamplingFigureTable, AreTheExactValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SamplingFigureTable,
-    ::testing::Values(
-        FigureCase{"HalfTheRateGoesToEvenZero", 5000, 10000, 0, false},
-        FigureCase{"AStepAboveHalfTheRate", NextUp(5000), 10000, 1, false},
-        FigureCase{"AStepBelowHalfTheRate", NextDown(5000), 10000, 0, true},
-        FigureCase{"AtTheRate", 10000, 10000, 1, false},
-        FigureCase{"AStepAboveTheRate", NextUp(10000), 10000, 1, false},
-        FigureCase{"AStepBelowTheRate", NextDown(10000), 10000, 1, false},
-        FigureCase{"OneAndAHalfGoesToEvenTwo", 15000, 10000, 2, false},
-        FigureCase{"AStepBelowOneAndAHalf", NextDown(15000), 10000, 1, false},
-        FigureCase{"SevenAtTen", 7000, 10000, 1, false},
-        FigureCase{"ThreeAtTen", 3000, 10000, 0, true},
-        FigureCase{"HalfOfCdRateOver2", 5512.5L, 11025, 0, false},
-        FigureCase{"AStepAboveHalfOfCdRateOver2", NextUp(5512.5L), 11025, 1, false},
-        FigureCase{"OneAndAHalfOfCdRateOver4", 16537.5L, 11025, 2, false},
-        FigureCase{"AtCdRateOver4", 11025, 11025, 1, false},
-        FigureCase{"AStepBelowCdRateOver4", NextDown(11025), 11025, 1, false},
-        FigureCase{"TwoAndAHalfGoesToEvenTwo", 12500, 5000, 2, false},
-        FigureCase{"ThreeAndAHalfGoesToEvenFour", 17500, 5000, 4, false},
-        FigureCase{"HalfAHertzBelowTwentyMultiples", 19999.5L, 1000, 20, false},
-        FigureCase{"TwentyMultiples", 20000, 1000, 20, false},
-        FigureCase{"HighestFAtTheHighestRate", 20000, 48000, 0, true},
-        FigureCase{"HighestFAt32kHz", 20000, 32000, 1, false},
-        FigureCase{"LowestFAtTheHighestRate", 100, 48000, 0, true},
-        FigureCase{"HalfOfCdRate", 22050, 44100, 0, false},
-        FigureCase{"TypedLowestF", JudgeSamplingFrequency("0,1").hz, 1000, 0, true},
-        FigureCase{"TypedHalfOfCdRateOver2", JudgeSamplingFrequency("5.5125").hz, 11025,
-                   ReferenceOf(JudgeSamplingFrequency("5.5125").hz, 11025).k.get_si(), false}),
+    ::testing::Values(FigureCase{"HalfTheRateGoesToEvenZero", 5000, 10000, 0, false},
+                      FigureCase{"AStepAboveHalfTheRate", NextUp(5000), 10000, 1, false},
+                      FigureCase{"AStepBelowHalfTheRate", NextDown(5000), 10000, 0, true},
+                      FigureCase{"AtTheRate", 10000, 10000, 1, false},
+                      FigureCase{"AStepAboveTheRate", NextUp(10000), 10000, 1, false},
+                      FigureCase{"AStepBelowTheRate", NextDown(10000), 10000, 1, false},
+                      FigureCase{"OneAndAHalfGoesToEvenTwo", 15000, 10000, 2, false},
+                      FigureCase{"AStepBelowOneAndAHalf", NextDown(15000), 10000, 1, false},
+                      FigureCase{"SevenAtTen", 7000, 10000, 1, false},
+                      FigureCase{"ThreeAtTen", 3000, 10000, 0, true},
+                      FigureCase{"HalfOfCdRateOver2", 5512.5L, 11025, 0, false},
+                      FigureCase{"AStepAboveHalfOfCdRateOver2", NextUp(5512.5L), 11025, 1, false},
+                      FigureCase{"OneAndAHalfOfCdRateOver4", 16537.5L, 11025, 2, false},
+                      FigureCase{"AtCdRateOver4", 11025, 11025, 1, false},
+                      FigureCase{"AStepBelowCdRateOver4", NextDown(11025), 11025, 1, false},
+                      FigureCase{"TwoAndAHalfGoesToEvenTwo", 12500, 5000, 2, false},
+                      FigureCase{"ThreeAndAHalfGoesToEvenFour", 17500, 5000, 4, false},
+                      FigureCase{"HalfAHertzBelowTwentyMultiples", 19999.5L, 1000, 20, false},
+                      FigureCase{"TwentyMultiples", 20000, 1000, 20, false},
+                      FigureCase{"HighestFAtTheHighestRate", 20000, 48000, 0, true},
+                      FigureCase{"HighestFAt32kHz", 20000, 32000, 1, false},
+                      FigureCase{"LowestFAtTheHighestRate", 100, 48000, 0, true},
+                      FigureCase{"HalfOfCdRate", 22050, 44100, 0, false},
+                      FigureCase{"TypedLowestF", JudgeSamplingFrequency("0,1").hz, 1000, 0, true},
+                      FigureCase{"TypedHalfOfCdRateOver2", JudgeSamplingFrequency("5.5125").hz,
+                                 11025,
+                                 ReferenceOf(JudgeSamplingFrequency("5.5125").hz, 11025).k.get_si(),
+                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SamplingFigures, DataOfCdQuality) {
@@ -117,8 +118,7 @@ TEST(SamplingFigures, DataOfCdQuality) {
     EXPECT_EQ(Exactly(figures.dataRateKbits), RoundedTo64Bits(mpq_class(7056, 10)));
     EXPECT_EQ(figures.dataPerMinuteKb, 5292);
     // 11.025 kHz with 3 bits: 248 062.5 bytes a minute.
-    EXPECT_EQ(MakeSamplingFigures(1000, 11025, 3).dataPerMinuteKb,
-              Real(2480625) / 10000);
+    EXPECT_EQ(MakeSamplingFigures(1000, 11025, 3).dataPerMinuteKb, Real(2480625) / 10000);
 }
 
 struct FieldCase {

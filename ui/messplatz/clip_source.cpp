@@ -25,8 +25,8 @@ void TClipSource::Start(SharedClip clip, bool loop, bool asInt16) {
     samplesRead_ = 0;
 }
 
-void TClipSource::Start(SharedMeasurement measurement, measure::SoundSource source, bool loop,
-                        bool asInt16) {
+void TClipSource::Start(const SharedMeasurement& measurement, measure::SoundSource source,
+                        bool loop, bool asInt16) {
     {
         std::lock_guard lock(mutex_);
         source_ = source;

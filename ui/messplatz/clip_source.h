@@ -27,7 +27,8 @@ public:
 
     void Start(SharedClip clip, bool loop, bool asInt16);
     // The clip `source` of the measurement; SetNext(measurement) then takes the same source.
-    void Start(SharedMeasurement measurement, measure::SoundSource source, bool loop, bool asInt16);
+    void Start(const SharedMeasurement& measurement, measure::SoundSource source, bool loop,
+               bool asInt16);
     void SetLoop(bool loop);
     // The clip the next pass plays.
     void SetNext(SharedClip clip);

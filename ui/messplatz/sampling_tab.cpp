@@ -29,6 +29,9 @@ namespace {
 
 // Room for "88.888" in the field, as the window's field of f has.
 constexpr int kFieldCharacters = 8;
+// The tab's margins left and right: narrower than the style's, so that at the window's opening
+// width of 800 pixels the plot's 760 are shown at their own size, not scaled down.
+constexpr int kSideMargin = 4;
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -68,6 +71,8 @@ TSamplingTab::TSamplingTab(QWidget* parent) : QWidget(parent) {
     amount_ = FigureLabel(QStringLiteral("L_datenmenge"), this);
 
     auto* layout = new QVBoxLayout(this);
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(kSideMargin, margins.top(), kSideMargin, margins.bottom());
     auto* grid = new QGridLayout;
     grid->addLayout(MakeSettingsRow(), 0, 0);
     grid->addLayout(MakeSwitchRow(), 1, 0);

@@ -46,15 +46,16 @@ TSoundPlayer::~TSoundPlayer() {
     }
 }
 
-void TSoundPlayer::Play(SharedMeasurement measurement, measure::SoundSource source, bool loop) {
+void TSoundPlayer::Play(const SharedMeasurement& measurement, measure::SoundSource source,
+                        bool loop) {
     if (!sink_ || !measurement)
         return;
     stationSource_ = source;
     samplingSource_.reset();
-    Start([&](bool asInt16) { source_.Start(std::move(measurement), source, loop, asInt16); });
+    Start([&](bool asInt16) { source_.Start(measurement, source, loop, asInt16); });
 }
 
-void TSoundPlayer::Play(SharedSampling result, measure::SamplingSource source, bool loop) {
+void TSoundPlayer::Play(const SharedSampling& result, measure::SamplingSource source, bool loop) {
     if (!sink_ || !result)
         return;
     samplingSource_ = source;
@@ -86,7 +87,7 @@ void TSoundPlayer::SetLoop(bool loop) {
     source_.SetLoop(loop);
 }
 
-void TSoundPlayer::SetNext(SharedMeasurement measurement) {
+void TSoundPlayer::SetNext(const SharedMeasurement& measurement) {
     if (stationSource_)
         source_.SetNext(measurement);
 }

@@ -33,12 +33,12 @@ public:
     bool Playing() const { return playing_; }
 
     // Starts the clip `source` of `measurement` from its beginning.
-    void Play(SharedMeasurement measurement, measure::SoundSource source, bool loop);
+    void Play(const SharedMeasurement& measurement, measure::SoundSource source, bool loop);
     // Starts a clip of the tab "Abtastung".
-    void Play(SharedSampling result, measure::SamplingSource source, bool loop);
+    void Play(const SharedSampling& result, measure::SamplingSource source, bool loop);
     void SetLoop(bool loop);
     // While looping a clip of the station, the next pass plays this measurement's.
-    void SetNext(SharedMeasurement measurement);
+    void SetNext(const SharedMeasurement& measurement);
     // While looping a clip of the tab "Abtastung", the next pass plays this result's.
     void SetNext(const SharedSampling& result);
     void Stop();
