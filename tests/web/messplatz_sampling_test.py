@@ -281,7 +281,8 @@ def check_case(driver, tool, work, name, settings, case, failures, totals):
 
 
 def random_case(rng):
-    return {"f": f"{rng.uniform(0.1, 20):.3f}" if rng.random() < 0.8 else None,
+    # Typed: once typed, the field no longer follows the window's f.
+    return {"f": f"{rng.uniform(0.1, 20):.3f}".replace(".", "," if rng.random() < 0.5 else "."),
             "rate": rng.randrange(len(RATES)), "range": rng.randrange(len(SAMPLING_TMAX)),
             "filter": rng.random() < 0.3, "quant": rng.random() < 0.5}
 
