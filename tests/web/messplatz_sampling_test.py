@@ -11,8 +11,8 @@ sine away, quantisation, every list) and random ones:
 - its four figures the numbers of --sampling-table in the window's patterns, the theorem's word
   the same; the code words' table the rows of --codes: i, q and the word the same, t, U1 and U3
   within half a unit of the shown last digit;
-- the downloads: "Tabelle speichern" and "Kennwerte speichern" the bytes of --codes and
-  --sampling-table, "Diagramm speichern" and "Spektrum speichern" the pixels of --scale 2,
+- the downloads: "Kennwerte speichern" the bytes of --sampling-table, "Tabelle speichern" the
+  lines of --codes but for the last bit of U1, a sine's value (as download_test.py allows), "Diagramm speichern" and "Spektrum speichern" the pixels of --scale 2,
   "Ton speichern" the WAV file of --sampling-wav (the clip played last), its samples as the
   clip's;
 - the field "f =": it shows the main window's f until a value is typed; a value out of
@@ -21,7 +21,10 @@ sine away, quantisation, every list) and random ones:
   focus and the whole text selected, and the pressed control does nothing; an accepted one is
   shown in the field's pattern and computed with;
 - nothing is computed while the Messplatz is closed, and only a change of the tab's settings or
-  of the window's signal or converter asks again.
+  of the window's signal, converter or t max asks again;
+- the sound: "Wiederholen" loops the clip, the tab's newer result takes over at the end of a
+  pass (a newer measurement of the station does not), "Stopp" only while something plays,
+  Escape stops at once and, with nothing playing, closes the Messplatz.
 Saves a screenshot of the tab (docs/images/abtastung-page.png) when asked to.
 
     python3 tests/web/messplatz_sampling_test.py EXPORT_TOOL PAGE [SETS [SEED [SCREENSHOT]]]
@@ -39,6 +42,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
+from download_test import compare_csv
 from guard_page import BOX
 from messplatz_page import (click_id, compare_canvas, load_recorded, open_by_key, press, record,
                             show_tab, started_samples, state, wait_shown, wav_samples)
@@ -258,9 +262,15 @@ def check_case(driver, tool, work, name, settings, case, failures, totals):
 
     # The downloads.
     saved = {key: download(driver, work, *FILES[key]) for key in FILES}
-    for key, tool_file in (("codes", "codes.csv"), ("table", "table.csv")):
-        if saved[key] != open(files[tool_file], "rb").read():
-            failures.append(f"{name}: {FILES[key][1]} is not the tool's {tool_file}")
+    if saved["table"] != open(files["table.csv"], "rb").read():
+        failures.append(f"{name}: {FILES['table'][1]} is not the tool's table.csv")
+    # U1 = Samples[i] is a sine's value: the page's correctly rounded sine and glibc's sinl may
+    # differ in its last bit (download_test.py); everything else the same.
+    counts = compare_csv(saved["codes"], open(files["codes.csv"], "rb").read())
+    if counts is None or counts["carried"]:
+        failures.append(f"{name}: {FILES['codes'][1]} differs from the tool's codes.csv: {counts}")
+    else:
+        totals["last bits"] += counts["last bit"]
     for key, tool_file in (("plot", "plot2.png"), ("spectrum", "spectrum2.png")):
         w, h, pixels, _ = read_png(os.path.join(work, FILES[key][1]))
         w2, h2, tool_pixels, _ = read_png(files[tool_file])
@@ -374,6 +384,54 @@ def check_requests(driver, page, failures):
     print("requests: none while closed, one per change, one worker")
 
 
+def check_sound(driver, page, failures):
+    """Loop, take-over by the tab's newer result at the end of a pass (not by the station's),
+    Stopp only while playing, Escape stopping, then closing."""
+    load_recorded(driver, page)
+    open_by_key(driver)
+    show_tab(driver, TAB)
+    wait_sampling(driver)
+    stop = driver.find_element(By.ID, "B_abtstopp")
+    if stop.is_enabled():
+        failures.append("Stopp is enabled with nothing playing")
+    click_id(driver, "CB_abtschleife")
+    click_id(driver, "B_abgetastet")
+    time.sleep(0.2)
+    started = "return window.__kvRecord.started.map(s => ({loop: s.loop, when: s.when, " \
+              "now: s.now, length: s.samples.length, first: Array.from(s.samples.slice(0, 4800))}));"
+    first = driver.execute_script(started)
+    if len(first) != 1 or not first[0]["loop"] or not stop.is_enabled():
+        failures.append(f"looping: {len(first)} clips, Stopp enabled {stop.is_enabled()}")
+        return
+    # A newer measurement of the station (the boost of "Hören") does not take over.
+    show_tab(driver, 0)
+    click_id(driver, "RB_boost20")
+    wait_shown(driver)
+    show_tab(driver, TAB)
+    # The tab's newer result takes over at the end of the pass.
+    type_field(driver, "3")
+    wait_sampling(driver)
+    time.sleep(0.3)
+    clips = driver.execute_script(started)
+    start = max(first[0]["when"], first[0]["now"])
+    ok = len(clips) == 2 and clips[1]["loop"] and clips[1]["length"] == 72000 and \
+        clips[1]["when"] > clips[1]["now"] and clips[1]["first"] != first[0]["first"]
+    if ok:
+        passes = (clips[1]["when"] - start) / 1.5
+        ok = abs(passes - round(passes)) < 1e-6
+    if not ok:
+        failures.append(f"the take-over: {[(c['loop'], c['when'], c['now'], c['length']) for c in clips]}")
+    press(driver, Keys.ESCAPE)
+    if not state(driver)["open"] or stop.is_enabled():
+        failures.append(f"Escape while playing: open {state(driver)['open']}, Stopp enabled "
+                        f"{stop.is_enabled()}")
+    press(driver, Keys.ESCAPE)
+    if state(driver)["open"]:
+        failures.append("Escape with nothing playing left the Messplatz open")
+    print("sound: loop, the tab's take-over at the pass's end (the station's none), Escape and "
+          "Stopp checked")
+
+
 def screenshot(driver, page, path):
     load_recorded(driver, page)
     viewport(driver, 1280, 800, 1)
@@ -396,7 +454,7 @@ def main():
     shot = sys.argv[5] if len(sys.argv) > 5 else None
     failures = []
     totals = {"cases": 0, "pixels": 0, "pixels2": 0, "samples": 0, "codes": 0, "same": [],
-              "resampled": []}
+              "resampled": [], "last bits": 0}
     with tempfile.TemporaryDirectory() as work:
         driver = browser(os.path.join(work, "profile"))
         try:
@@ -406,6 +464,7 @@ def main():
                                    {"behavior": "allow", "downloadPath": work})
             check_requests(driver, page, failures)
             check_field(driver, page, failures)
+            check_sound(driver, page, failures)
             load_recorded(driver, page)
             open_by_key(driver)
             wait_shown(driver)
@@ -421,7 +480,8 @@ def main():
             driver.quit()
     print(f"{totals['cases']} cases: {totals['pixels']} plot pixels at scale 1 and "
           f"{totals['pixels2']} at scale 2, {totals['samples']} clip samples and "
-          f"{totals['codes']} code words compared with kvantolab-export")
+          f"{totals['codes']} code words compared with kvantolab-export; in the code words' CSV "
+          f"{totals['last bits']} values of U1 differ in the last bit")
     same, resampled = totals["same"], totals["resampled"]
     if same and resampled:
         print(f"clips: Original {sum(d for d, _ in same)} samples differ; Abgetastet "
