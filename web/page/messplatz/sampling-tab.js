@@ -4,7 +4,7 @@
 // plots, the figures (--sampling-table) and the clip played last (--sampling-wav); and the plot,
 // the spectrum and the code words, each on a view of its own. Every text it shows of a result is
 // the core's, from the station's worker.
-import { button, caption, checkBox, element, list, row, stretch } from "./controls.js";
+import { button, caption, checkBox, element, list, row } from "./controls.js";
 import { FrequencyField } from "./frequency-field.js";
 import { SAMPLING } from "./messplatz-texts.js";
 import { SamplingViews } from "./sampling-views.js";
@@ -69,10 +69,12 @@ export class SamplingTab {
       label.id = id;
       return label;
     });
+    // The desktop's four rows beside the four figures; the page's own buttons in a row below.
     const grid = element("div", "kv-mp-sampling-grid");
-    [settings, switches, sound, row(...saves, stretch())].forEach((left, index) => {
+    [settings, switches, sound, row(...saves.slice(0, 3))].forEach((left, index) => {
       grid.append(left, this.#figures[index]);
     });
+    grid.append(row(...saves.slice(3)));
     this.views = new SamplingViews(plots);
     this.element.append(grid, this.views.element);
     this.showSaved(1);
