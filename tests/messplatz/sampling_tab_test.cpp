@@ -271,16 +271,25 @@ private:
         QTest::keyClick(field, Qt::Key_Return);
     }
 
+    // The tab with each of its three views; the first is the documentation's picture.
     static void saveScreenshot(TMessplatzWindow& window) {
         const QString folder = qEnvironmentVariable("KVANTOLAB_SCREENSHOTS");
         if (folder.isEmpty())
             return;
         window.tabs()->setCurrentIndex(3);
-        // No focus frame or selection in the picture.
-        window.samplingTab()->views()->setFocus(Qt::OtherFocusReason);
-        window.samplingTab()->views()->clearFocus();
-        QTest::qWait(20);
-        window.grab().toImage().save(folder + QStringLiteral("/messplatz_abtastung.png"));
+        QTabWidget* views = window.samplingTab()->views();
+        const char* const names[] = {"messplatz_abtastung", "messplatz_abtastung_spektrum",
+                                     "messplatz_abtastung_codes"};
+        for (int view = 0; view < views->count(); ++view) {
+            views->setCurrentIndex(view);
+            // No focus frame or selection in the picture.
+            views->setFocus(Qt::OtherFocusReason);
+            views->clearFocus();
+            QTest::qWait(20);
+            window.grab().toImage().save(folder + QLatin1Char('/') + QLatin1String(names[view]) +
+                                         QStringLiteral(".png"));
+        }
+        views->setCurrentIndex(0);
     }
 };
 
