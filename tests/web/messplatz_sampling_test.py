@@ -18,8 +18,9 @@ sine away, quantisation, every list) and random ones:
 - the field "f =": it shows the main window's f until a value is typed; a value out of
   0.1 ... 20 kHz or no number, left by Enter, by Tab or by a press on another control of the tab,
   shows the window's message with this field's bounds in the modal box, keeps the text, the
-  focus and the whole text selected, and the pressed control does nothing; an accepted one is
-  shown in the field's pattern and computed with;
+  focus and the whole text selected, and the pressed control does nothing; a press on another
+  tab of the Messplatz judges nothing; an accepted one is shown in the field's pattern and
+  computed with;
 - nothing is computed while the Messplatz is closed, and only a change of the tab's settings or
   of the window's signal, converter or t max asks again;
 - the sound: "Wiederholen" loops the clip, the tab's newer result takes over at the end of a
@@ -335,6 +336,16 @@ def check_field(driver, page, failures):
             failures.append(f"{case}: the pressed filter switch acted")
         if driver.execute_script(SAMPLING_STATE)["sent"] != before or asked == 0:
             failures.append(f"{case}: a refused text was asked for")
+    # A press on the Messplatz's own tabs judges nothing: the field is hidden, as on the desktop.
+    type_field(driver, "99", None)
+    show_tab(driver, 0)
+    time.sleep(0.2)
+    if driver.execute_script(BOX)["open"] or state(driver)["tab"] != 0:
+        failures.append("a press on another tab judged the field")
+        press(driver, Keys.ENTER)
+    show_tab(driver, TAB)
+    if driver.execute_script(FIELD)["value"] != "99":
+        failures.append(f"the field's text after another tab: {driver.execute_script(FIELD)}")
     # Accepted: shown in the field's pattern, computed with, no longer following the window.
     type_field(driver, "7,25")
     shown = wait_sampling(driver)

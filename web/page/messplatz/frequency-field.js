@@ -2,7 +2,9 @@
 // fields (comma or point, the window's three messages with this field's bounds 0.1 ... 20 kHz):
 // when Enter is pressed in it (its text selected afterwards), when a press on another control of
 // the tab is about to take the focus from it (a refused press is dropped with its click), and
-// when the focus moves from it to another control of the tab by the keyboard. A refused text
+// when the focus moves from it to another control of the Messplatz by the keyboard. A press on
+// the Messplatz's tabs or its close button judges nothing: as on the desktop, where the field is
+// hidden then and a hidden field is not judged. A refused text
 // shows its message in the page's message box and keeps its text and the focus, its whole text
 // selected. It shows the main window's f until a value is typed and accepted here.
 import { element } from "./controls.js";
@@ -12,11 +14,13 @@ export class FrequencyField {
   #modified = false;
   #judgedDeparture = false;
   #dropClick = false;
+  #pressedOutside = false; // the focus goes by a press outside the tab's page
 
   // spec: { id, name }; judge(text): the core's outcome { kind, text, title, message, hz };
-  // box: the page's message box; typed(): an accepted value was typed; area: the element whose
-  // controls a press or a move of the focus to judges the field.
-  constructor(spec, { judge, box, typed, area }) {
+  // box: the page's message box; typed(): an accepted value was typed; area: the tab's page,
+  // whose controls a press on judges the field; scope: the Messplatz, whose controls a move of
+  // the focus by the keyboard to judges it.
+  constructor(spec, { judge, box, typed, area, scope }) {
     this.judge = judge;
     this.box = box;
     this.typed = typed;
@@ -39,10 +43,17 @@ export class FrequencyField {
         return;
       }
       const to = event.relatedTarget;
-      if (this.box.open || !to || !area.contains(to)) return;
+      const within = scope() ?? area;
+      if (this.box.open || !to || !within.contains(to)) return;
+      if (this.#pressedOutside && !area.contains(to)) return;
       // Judged once the move is over; a refused text takes the focus back.
       setTimeout(() => { if (!this.box.open) this.#judge(); }, 0);
     });
+    // A press anywhere: whether it lies outside the tab's page.
+    document.addEventListener("mousedown", (event) => {
+      this.#pressedOutside = !area.contains(event.target);
+    }, true);
+    document.addEventListener("keydown", () => { this.#pressedOutside = false; }, true);
     // Before the browser moves the focus: a press on another control of the tab.
     area.addEventListener("mousedown", (event) => {
       this.#judgedDeparture = false;

@@ -11,6 +11,13 @@ import { SamplingViews } from "./sampling-views.js";
 
 const unit = (text) => element("span", "kv-mp-label", text);
 
+// A control with its caption and unit, kept together where the row wraps.
+function labelled(spec, control) {
+  const made = element("span", "kv-mp-labelled");
+  made.append(caption(spec.label, control), control, unit(spec.unit));
+  return made;
+}
+
 export class SamplingTab {
   #figures;
   #stop;
@@ -22,18 +29,17 @@ export class SamplingTab {
   // saveSound() }; field: { judge(text), box } for the field "f =".
   constructor(plots, on, field) {
     this.element = element("div", "kv-mp-page kv-mp-sampling");
-    this.frequency = new FrequencyField(SAMPLING.frequency,
-                                        { ...field, typed: on.changed, area: this.element });
+    this.frequency = new FrequencyField(SAMPLING.frequency, {
+      ...field, typed: on.changed, area: this.element,
+      scope: () => this.element.closest("#kv-messplatz"),
+    });
     this.rate = list(SAMPLING.rate);
     this.timeRange = list(SAMPLING.timeRange);
     for (const chosen of [this.rate, this.timeRange])
       chosen.addEventListener("change", on.changed);
-    const settings = row(
-      caption(SAMPLING.frequency.label, this.frequency.element), this.frequency.element,
-      unit(SAMPLING.frequency.unit),
-      caption(SAMPLING.rate.label, this.rate), this.rate, unit(SAMPLING.rate.unit),
-      caption(SAMPLING.timeRange.label, this.timeRange), this.timeRange,
-      unit(SAMPLING.timeRange.unit));
+    const settings = row(labelled(SAMPLING.frequency, this.frequency.element),
+                         labelled(SAMPLING.rate, this.rate),
+                         labelled(SAMPLING.timeRange, this.timeRange));
     this.filter = checkBox(SAMPLING.filter).box;
     this.quantised = checkBox(SAMPLING.quantised).box;
     for (const box of [this.filter, this.quantised]) box.addEventListener("change", on.changed);
