@@ -3,7 +3,7 @@
 
 Opens the Messplatz with F9 (a key press sent through AT-SPI to the main window, which is given
 the keyboard as a window manager would), then for each
-of its three tabs: every control that takes the focus has a German name and a role a screen
+of its four tabs: every control that takes the focus has a German name and a role a screen
 reader announces, the expected controls are there, and the keyboard reaches each of them (Tab,
 and the arrow keys within a set of radio buttons), seen in the focus events the program sends.
 Prints the tree of each tab (role, name) and exits 1 on the first failed check.
@@ -33,11 +33,19 @@ TABS = {
     "Spektrum": {
         "Kein Dither", "Rechteckiger Dither", "Dreieckiger Dither", "Diagramm Spektrum kopieren",
     },
+    "Abtastung": {
+        "Signalfrequenz f in kHz", "Abtastfrequenz f_abt in kHz", "Zeitbereich t max in ms",
+        "Anti-Aliasing-Filter vor dem Abtaster", "Abtastwerte mit N Bit des Wandlers quantisieren",
+        "Original abspielen", "Abgetastetes Signal abspielen", "Wiederholen in einer Schleife",
+        "Tabelle der Codewörter kopieren", "Diagramm Abtastung kopieren",
+        "Spektrum der Abtastwerte kopieren",
+    },
 }
 # Roles a screen reader announces as a control.
 CONTROL_ROLES = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
     pyatspi.ROLE_TABLE, pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_PAGE_TAB,
+    pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT,
 }
 ENGLISH_WORDS = {"play", "stop", "copy", "table", "button", "loop", "none", "window"}
 
@@ -79,11 +87,29 @@ def find_messplatz(app, seconds):
 
 def walk(node, depth=0):
     yield node, depth
-    if node.getRole() == pyatspi.ROLE_TABLE:
-        return  # its cells are not controls of their own
+    if node.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_COMBO_BOX):
+        return  # its cells, or the items of its list, are not controls of their own
     for child in node:
         if child is not None:
             yield from walk(child, depth + 1)
+
+
+def labelled_by(node):
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return []
+
+
+def spoken_name(node):
+    """The name a screen reader says: Qt names a list by its selected item, so a list's name is
+    that of the label it is labelled by."""
+    if node.getRole() != pyatspi.ROLE_COMBO_BOX:
+        return node.name
+    labels = labelled_by(node)
+    if len(labels) != 1:
+        fail("list %r is labelled by %r" % (node.name, labels))
+    return labels[0]
 
 
 def shown(node):
@@ -148,7 +174,7 @@ def main():
 
     def on_focus(event):
         if event.detail1 == 1 and event.source is not None:
-            focused.append((event.source.name, event.source.getRole()))
+            focused.append((spoken_name(event.source), event.source.getRole()))
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     main_window = next(w for w in app if w is not None and "Messplatz" not in w.name)
@@ -163,8 +189,9 @@ def main():
         fail("F9 opened no window named Messplatz")
     give_keyboard_to(window.name)
     print("frame %r" % window.name)
-    tab_list = next((n for n, _ in walk(window) if n.getRole() == pyatspi.ROLE_PAGE_TAB_LIST),
-                    None)
+    # The window's own tabs; a tab has a list of views of its own too.
+    tab_list = next((n for n, _ in walk(window) if n.getRole() == pyatspi.ROLE_PAGE_TAB_LIST and
+                     any(c is not None and c.name.replace("&", "") == "Hören" for c in n)), None)
     if tab_list is None:
         fail("no list of tabs")
     tabs = [tab_list.getChildAtIndex(i) for i in range(tab_list.childCount)]
@@ -180,14 +207,15 @@ def main():
         named = set()
         for node, depth in stops:
             role = node.getRole()
-            print("%s%s %r" % ("  " * depth, node.getRoleName(), node.name))
-            if not node.name.strip():
+            name = spoken_name(node)
+            print("%s%s %r" % ("  " * depth, node.getRoleName(), name))
+            if not name.strip():
                 fail("a focusable %s on tab %r has no name" % (node.getRoleName(), title))
             if role not in CONTROL_ROLES:
-                fail("%r has the role %s" % (node.name, node.getRoleName()))
-            if set(node.name.lower().split()) & ENGLISH_WORDS:
-                fail("%r is not German" % node.name)
-            named.add(node.name)
+                fail("%r has the role %s" % (name, node.getRoleName()))
+            if set(name.lower().split()) & ENGLISH_WORDS:
+                fail("%r is not German" % name)
+            named.add(name)
         missing = expected - named
         if missing:
             fail("on tab %r no control named %s" % (title, ", ".join(sorted(missing))))

@@ -157,8 +157,13 @@ TEST_P(SampledClip, SoundsAtTheAliasAtTheRulesLevel) {
     const SamplingResult r = Sample(model, c.freqHz, c.rateHz, false, false);
     ASSERT_EQ(r.sampled.size(), kSamplingClipLength);
     ASSERT_EQ(r.original.size(), kSamplingClipLength);
-    EXPECT_NEAR(StrongestHz(r.sampled), c.aliasHz, 1);
-    EXPECT_NEAR(LevelDbAt(r.sampled, c.aliasHz), RuleDb(model, c.amplitude), 0.05);
+    const double strongest = StrongestHz(r.sampled);
+    const double level = LevelDbAt(r.sampled, c.aliasHz);
+    EXPECT_NEAR(strongest, c.aliasHz, 1);
+    EXPECT_NEAR(level, RuleDb(model, c.amplitude), 0.05);
+    // Reported: how close they come.
+    RecordProperty("strongest_minus_alias_hz", std::to_string(strongest - c.aliasHz));
+    RecordProperty("level_minus_rule_db", std::to_string(level - RuleDb(model, c.amplitude)));
     // The original sounds at f, at the same level.
     EXPECT_NEAR(StrongestHz(r.original), ToDouble(c.freqHz), 1);
     EXPECT_NEAR(LevelDbAt(r.original, ToDouble(c.freqHz)), RuleDb(model, c.amplitude), 0.05);
@@ -199,6 +204,7 @@ TEST_P(FilteredClip, IsSilentFromHalfTheRateUp) {
     const SamplingResult r = Sample(model, c.freqHz, c.rateHz, true, c.quantised);
     ASSERT_EQ(r.sampled.size(), kSamplingClipLength);
     EXPECT_LT(WholePeakDb(r.sampled), -90);
+    RecordProperty("peak_dbfs", std::to_string(WholePeakDb(r.sampled)));
     // The original is not filtered: the sine at f.
     EXPECT_NEAR(LevelDbAt(r.original, ToDouble(c.freqHz)), RuleDb(model, 8), 0.05);
 }

@@ -15,6 +15,7 @@
 #include "ui/messplatz/sampling_plot_view.h"
 #include "ui/messplatz/sampling_tab.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtMath>
@@ -63,6 +65,22 @@ private slots:
                  QStringLiteral("&Original"));
         QCOMPARE(tab->playButton(kvantolab::measure::SamplingSource::Sampled)->text(),
                  QStringLiteral("Ab&getastet"));
+
+        // Every mnemonic of the tab is its own: the window's tabs, the views' tabs, the buttons
+        // and switches, the labels of the fields and lists.
+        QStringList keys;
+        for (int t = 0; t < window.tabs()->count(); ++t)
+            keys << mnemonicOf(window.tabs()->tabText(t));
+        for (int t = 0; t < tab->views()->count(); ++t)
+            keys << mnemonicOf(tab->views()->tabText(t));
+        for (QAbstractButton* button : tab->findChildren<QAbstractButton*>())
+            keys << mnemonicOf(button->text());
+        for (QLabel* label : tab->findChildren<QLabel*>())
+            if (label->buddy() != nullptr)
+                keys << mnemonicOf(label->text());
+        keys.removeAll(QString());
+        QCOMPARE(keys.size(), 4 + 3 + 9 + 3);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
     }
 
     void fFollowsTheMainWindowUntilTyped() {
@@ -246,6 +264,11 @@ private slots:
     }
 
 private:
+    static QString mnemonicOf(const QString& text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at < 0 || at + 1 >= text.size() ? QString() : text.mid(at + 1, 1).toLower();
+    }
+
     static bool waitForSampling(TMessplatzWindow& window) {
         return QTest::qWaitFor(
             [&] { return !window.ComputingSampling() && window.ShownSampling() != nullptr; },

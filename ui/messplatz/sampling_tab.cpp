@@ -33,9 +33,13 @@ constexpr int kFieldCharacters = 8;
 // width of 800 pixels the plot's 760 are shown at their own size, not scaled down.
 constexpr int kSideMargin = 4;
 
+// The label of a field or list. Qt on Linux names a list by its selected item and lets screen
+// readers name it through the label that points to it; the label carries the control's name, as
+// the main window's labels do.
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
+    label->setAccessibleName(buddy->accessibleName());
     return label;
 }
 
