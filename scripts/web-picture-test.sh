@@ -16,8 +16,9 @@
 # by grab_window (tests/web/look_test.py); the Messplatz: as a window, opened and closed, named,
 # by keys, the main window unchanged (tests/web/messplatz_open_test.py), where it shows, by touch,
 # moved (tests/web/messplatz_place_test.py), what it shows, plays and saves against
-# kvantolab-export (tests/web/messplatz_measure_test.py), and its station's requests and the
-# sound (tests/web/messplatz_station_test.py); the settings as a link: a table of links against
+# kvantolab-export (tests/web/messplatz_measure_test.py), its station's requests and the
+# sound (tests/web/messplatz_station_test.py), its tab Abtastung against kvantolab-export
+# (tests/web/messplatz_sampling_test.py); the settings as a link: a table of links against
 # kvantolab-export's options and messages, "Link kopieren", the QR codes read back by zbarimg,
 # the lesson examples (tests/web/link_test.py); served, the page installable, offline after one
 # visit and new within two (tests/web/offline_test.py); its Content-Security-Policy
@@ -56,6 +57,7 @@ fi
 /usr/bin/python3 tests/web/messplatz_place_test.py build/web/index.html
 /usr/bin/python3 tests/web/messplatz_measure_test.py "$tool" build/web/index.html
 /usr/bin/python3 tests/web/messplatz_station_test.py build/web/index.html
+/usr/bin/python3 tests/web/messplatz_sampling_test.py "$tool" build/web/index.html
 /usr/bin/python3 tests/web/offline_test.py build/web/index.html
 /usr/bin/python3 tests/web/policy_test.py build/web/index.html
 /usr/bin/python3 tests/web/axe_test.py build/web/index.html

@@ -2,7 +2,8 @@
 // and checks it: every text the diagram can show ("Zeit" and the scale texts, the "%6.3f"
 // numbers from -99.999 to 99.999), the figure texts of a picture's strip (for random values) and
 // every text the measuring station's two plots can show (their titles, axis captions, legends,
-// the spectral window's name and their scale texts) put together from the atlas must have
+// the spectral window's name and their scale texts) and the tab Abtastung's two plots (their
+// headings with their numbers, axis texts and legends) put together from the atlas must have
 // exactly the ink that QtGlyphSource renders for it. The captions of the t min / t max panels
 // (one for each t max) are kept whole, as QtGlyphSource centres them in their panel; so are
 // "Zeit" and the plots' words, the plots' scale texts are made of the characters. A second atlas
@@ -20,6 +21,7 @@
 #include "plot/qt/qt_glyph_source.h"
 #include "plot/qt/window_font.h"
 #include "tools/measure_plot_texts.h"
+#include "tools/sampling_plot_texts.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -132,6 +134,18 @@ bool IsIntegerText(const std::string& text) {
     return !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
 }
 
+// A text of the tab Abtastung's plots that is put together from its characters: one with a
+// number in it, of ASCII characters only.
+bool IsComposedText(const std::string& text) {
+    bool digit = false;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+        digit = digit || (c >= '0' && c <= '9');
+    }
+    return digit;
+}
+
 // The captions of the t min / t max panels, as DiagramControlsFor words them.
 std::vector<std::string> PanelCaptions() {
     std::vector<std::string> captions{"t min = 0.000 ms"};
@@ -179,6 +193,14 @@ std::vector<AtlasGlyph> MakeAtlas(const QFont& font, int scale, long long& diffe
     for (const std::string& text : figureTexts)
         figureCharacters.insert(text.begin(), text.end());
     characters.insert(figureCharacters.begin(), figureCharacters.end());
+    // The tab Abtastung's plots: the texts with numbers are put together from the characters,
+    // the others kept whole.
+    std::vector<std::string> samplingComposed;
+    std::vector<std::string> samplingWords;
+    for (const std::string& text : kvantolab::tools::SamplingPlotTexts())
+        (IsComposedText(text) ? samplingComposed : samplingWords).push_back(text);
+    for (const std::string& text : samplingComposed)
+        characters.insert(text.begin(), text.end());
     for (const char c : characters) {
         const double advance = metrics.horizontalAdvance(QString(QChar(c)));
         atlas.push_back({std::string(1, c), static_cast<int>(std::lround(advance * 64)), {}, {}});
@@ -191,6 +213,10 @@ std::vector<AtlasGlyph> MakeAtlas(const QFont& font, int scale, long long& diffe
             layout.createLine();
             layout.endLayout();
             const QList<QGlyphRun> runs = layout.glyphRuns();
+            // A pair the font joins into one glyph ("fi") stands in none of the texts put
+            // together from characters; if it stood in one, that text's check below fails.
+            if (runs.size() == 1 && runs[0].positions().size() == 1)
+                continue;
             if (runs.size() != 1 || runs[0].positions().size() != 2) {
                 differing = -1;
                 return atlas;
@@ -205,6 +231,8 @@ std::vector<AtlasGlyph> MakeAtlas(const QFont& font, int scale, long long& diffe
     const std::vector<std::string> plotTexts = kvantolab::tools::MeasurePlotTexts();
     for (const std::string& text : plotTexts)
         (IsIntegerText(text) ? plotNumbers : words).push_back(text);
+    words.insert(words.end(), samplingWords.begin(), samplingWords.end());
+    plotNumbers.insert(plotNumbers.end(), samplingComposed.begin(), samplingComposed.end());
     kvantolab::QtGlyphSource qt(font, scale);
     for (const std::string& word : words)
         atlas.push_back({word, qt.Text(word).advance * 64, {RenderInk(font, scale, word, 0)}, {}});
@@ -271,8 +299,9 @@ std::vector<AtlasGlyph> MakeAtlas(const QFont& font, int scale, long long& diffe
     }
     std::cout << "scale " << scale << ": " << texts.size()
               << " texts checked against the window font's rendering (" << plotTexts.size()
-              << " of them the measuring station's plots'), " << differing << " differ; "
-              << needed.size() << " glyph inks\n";
+              << " of them the measuring station's plots', "
+              << samplingComposed.size() + samplingWords.size() << " the tab Abtastung's), "
+              << differing << " differ; " << needed.size() << " glyph inks\n";
     return atlas;
 }
 

@@ -82,3 +82,55 @@ test("the client sends one request at a time and drops what a newer request over
     reply({ type: "refused", id: sent[2].id, error: "refused: bits=99" });
     assert.deepEqual(await refused, { status: "refused", error: "refused: bits=99" });
 });
+
+test("the tab Abtastung's requests go in a lane of their own, the newest of each lane computed", async () => {
+    const sent = [];
+    const worker = { postMessage: (message) => sent.push(message) };
+    const client = new StationClient(worker);
+    const reply = (message) => worker.onmessage({ data: message });
+    reply({ type: "ready", milliseconds: 1 });
+    await client.ready;
+
+    const measurement = client.request("bits=2");
+    const first = client.requestSampling("fabt=5");
+    const second = client.requestSampling("fabt=6"); // waits: only the lane's first is out
+    assert.deepEqual(sent.map((m) => [m.type, m.parameters]),
+                     [["request", "bits=2"], ["sampling", "fabt=5"]]);
+    assert.ok(client.busy && client.samplingBusy);
+    // The measurement's result is not overtaken by the tab's newer request.
+    reply({ type: "result", id: sent[0].id, measurement: "m" });
+    assert.equal((await measurement).status, "done");
+    assert.ok(!client.busy && client.samplingBusy);
+    reply({ type: "result", id: sent[1].id });
+    assert.deepEqual(await first, { status: "dropped" });
+    assert.deepEqual(sent.at(-1).parameters, "fabt=6");
+    reply({ type: "result", id: sent.at(-1).id, sampling: "s" });
+    assert.equal((await second).result.sampling, "s");
+    assert.ok(!client.samplingBusy);
+
+    // In the worker: each queue takes its own kind and keeps only its newest waiting request.
+    const posted = [];
+    const computed = [];
+    const runs = [];
+    const queues = ["request", "sampling"].map((kind) => createStationQueue({
+        kind,
+        compute: (request) => {
+            computed.push([kind, request.parameters]);
+            return { message: { type: "result", id: request.id }, transfer: [] };
+        },
+        download: kind === "request"
+            ? (message) => ({ message: { type: "download", id: message.id }, transfer: [] })
+            : undefined,
+        post: (message) => posted.push(message),
+        schedule: (run) => runs.push(run),
+    }));
+    for (const message of [{ type: "sampling", id: 1, parameters: "fabt=1" },
+                           { type: "request", id: 2, parameters: "bits=3" },
+                           { type: "sampling", id: 3, parameters: "fabt=2" },
+                           { type: "download", id: 4, what: "codes" }])
+        for (const queue of queues) queue.receive(message);
+    runs.splice(0).forEach((run) => run());
+    assert.deepEqual(computed, [["sampling", "fabt=2"], ["request", "bits=3"]]);
+    assert.deepEqual(posted.filter((m) => m.type !== "result"),
+                     [{ type: "skipped", id: 1 }, { type: "download", id: 4 }]);
+});

@@ -43,14 +43,29 @@ NAMES = {
     "RB_dither2": "Dreieckiger Dither", "L_fenster": "Fensterfunktion: Rechteckfenster",
     "B_spdiagramm": "Diagramm Spektrum speichern",
     "B_spektrum": "Spektrum als CSV-Tabelle speichern", "B_schliessen": "Messplatz schließen",
+    "E_abtf": "Signalfrequenz f in kHz", "CB_fabt": "Abtastfrequenz f_abt in kHz",
+    "CB_abttmax": "Zeitbereich t max in ms", "CB_filter": "Anti-Aliasing-Filter vor dem Abtaster",
+    "CB_quantisierung": "Abtastwerte mit N Bit des Wandlers quantisieren",
+    "B_original": "Original abspielen", "B_abgetastet": "Abgetastetes Signal abspielen",
+    "CB_abtschleife": "Wiederholen in einer Schleife", "B_abtstopp": "Wiedergabe anhalten (Esc)",
+    "B_codes": "Tabelle der Codewörter speichern", "B_abtdiagramm": "Diagramm Abtastung speichern",
+    "B_abtspektrum": "Spektrum der Abtastwerte speichern",
+    "B_abtkennwerte": "Kennwerte der Abtastung als CSV-Tabelle speichern",
+    "B_abtton": "Ton speichern: Abgetastetes Signal", "Ansichten": "Ansichten der Abtastung",
+    "D_abtastung": "Diagramm Abtastung",
 }
-TABS = ["Hören", "S/N über N", "Spektrum"]
+TABS = ["Hören", "S/N über N", "Spektrum", "Abtastung"]
+# The views of the tab Abtastung, tabs of their own.
+VIEWS = ["Zeitverlauf", "Spektrum", "Codewörter"]
 # Tab from the tab of each page: its controls in order, the close button last.
 RINGS = [
     ["kv-mp-tab0", "B_signal", "B_quant", "B_fehler", "CB_schleife", "RB_boost0", "B_ton",
      "B_schliessen"],
     ["kv-mp-tab1", "kv-mp-table", "B_tabelle", "B_tabelle_excel", "B_sndiagramm", "B_schliessen"],
     ["kv-mp-tab2", "RB_dither0", "B_spdiagramm", "B_spektrum", "B_schliessen"],
+    ["kv-mp-tab3", "E_abtf", "CB_fabt", "CB_abttmax", "CB_filter", "CB_quantisierung",
+     "B_original", "B_abgetastet", "CB_abtschleife", "B_codes", "B_abtdiagramm", "B_abtspektrum",
+     "B_abtkennwerte", "B_abtton", "kv-mp-view0", "B_schliessen"],
 ]
 
 FOCUSED = """
@@ -156,10 +171,14 @@ def check_names_and_keys(driver, page, failures):
     dialog = driver.find_element(By.ID, "kv-messplatz")
     if dialog.aria_role != "dialog" or "Messplatz" not in dialog.accessible_name:
         failures.append(f"the Messplatz is a {dialog.aria_role} named {dialog.accessible_name!r}")
-    tabs = driver.find_elements(By.CSS_SELECTOR, "#kv-messplatz [role=tab]")
+    tabs = driver.find_elements(By.CSS_SELECTOR, "#Reiter [role=tab]")
     if [(t.aria_role, t.accessible_name) for t in tabs] != [("tab", text) for text in TABS]:
         failures.append(f"the tabs: {[(t.aria_role, t.accessible_name) for t in tabs]}")
-    for index in range(3):
+    show_tab(driver, 3)
+    views = driver.find_elements(By.CSS_SELECTOR, "#Ansichten [role=tab]")
+    if [(t.aria_role, t.accessible_name) for t in views] != [("tab", text) for text in VIEWS]:
+        failures.append(f"the views: {[(t.aria_role, t.accessible_name) for t in views]}")
+    for index in range(len(RINGS)):
         show_tab(driver, index)
         for name, spoken in NAMES.items():
             element = driver.find_element(By.ID, name)

@@ -43,6 +43,7 @@ async function start() {
   const messplatz = createMessplatz(kv, {
     frame: () => document.getElementById("kv-stage").getBoundingClientRect(),
     scale: () => (scale().crisp ? scale().k : null),
+    box,
   }, started.answer.station);
   let address = null;
   // Each answer shown, then followed by the Messplatz and the page's address.

@@ -2,8 +2,8 @@
 // web/api/): the only file that calls it. Each user action is one call, answered by one JSON
 // text: the outcomes of the typed texts, the window state after the redraw, the address of the
 // diagram's pixels, which are handed on as a view into the module's memory, not copied, and the
-// model's words of the Messplatz's parameter text. The Messplatz's two plots are painted here
-// too, from the measurement its station's worker computes.
+// model's words of the Messplatz's parameter text. The Messplatz's plots are painted here too,
+// from the measurement and the tab "Abtastung"'s result its station's worker computes.
 // Whatever comes out of the module is valid until the next call into it.
 import createKvantolabModule from "kvantolab-module";
 
@@ -102,6 +102,44 @@ class ModuleAdapter {
   plotSize(plot) {
     return { width: this.#module.ccall("kv_plot_width", "number", ["number"], [plot]),
              height: this.#module.ccall("kv_plot_height", "number", ["number"], [plot]) };
+  }
+
+  // The tab "Abtastung": its result's plot fields (the worker's bytes) taken for its two plots:
+  // true when the plots show it from now on.
+  takeSampling(bytes) {
+    const address = this.#module.ccall("kv_sampling_plots_buffer", "number", ["number"],
+                                       [bytes.length]);
+    this.#module.HEAPU8.set(bytes, address);
+    return this.#module.ccall("kv_sampling_plots_take", "number", ["number"],
+                              [bytes.length]) === 1;
+  }
+
+  // The pixels of the tab's plot 0 ("Abtastung") or 1 ("Spektrum der Abtastwerte") at scale 1
+  // (kvantolab-export --scale 1) or 2, as an image; null before a result.
+  samplingPlotImage(plot, scale) {
+    const address = this.#module.ccall("kv_sampling_plot_pixels", "number",
+                                       ["number", "number"], [plot, scale]);
+    if (!address) return null;
+    const { width, height } = this.samplingPlotSize(plot);
+    return this.#image(address, width * scale, height * scale);
+  }
+
+  samplingPlotSize(plot) {
+    return {
+      width: this.#module.ccall("kv_sampling_plot_width", "number", ["number"], [plot]),
+      height: this.#module.ccall("kv_sampling_plot_height", "number", ["number"], [plot]),
+    };
+  }
+
+  // The tab's field "f =" judged as the window judges its fields: { verdict, text, message,
+  // kind, title, hz }.
+  samplingEntry(text) {
+    return this.#call("kv_sampling_entry", ["string"], [String(text)]);
+  }
+
+  // The window's model words for the tab and its f as the tab's field shows it.
+  samplingWindow() {
+    return this.#call("kv_sampling_window", [], []);
   }
 
   #call(name, types, values) {

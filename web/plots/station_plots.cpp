@@ -1,8 +1,7 @@
 #include "web/plots/station_plots.h"
 
 #include "web/api/rgba_pixels.h"
-#include "web/atlas/atlas_glyph_source.h"
-#include "web/atlas/glyph_atlas.h"
+#include "web/plots/plot_glyphs.h"
 
 #include "plot/measure/measure_plots.h"
 #include "plot/pixel_canvas.h"
@@ -19,13 +18,6 @@ void Paint(StationPlot plot, Canvas& canvas, const measure::Measurement& measure
         PaintSpectrumPlot(canvas, measurement);
 }
 
-// The texts as QPainter draws them at scale 1 and at scale 2.
-AtlasGlyphSource& GlyphsOfScale(int scale) {
-    static AtlasGlyphSource one(WindowFontAtlas());
-    static AtlasGlyphSource two(WindowFontAtlas2x(), 2);
-    return scale == 2 ? two : one;
-}
-
 } // namespace
 
 PictureSize StationPlotSize(StationPlot plot) {
@@ -39,10 +31,10 @@ void PaintStationPlot(StationPlot plot, const measure::Measurement& measurement,
     PixelImage image(size.width * scale, size.height * scale, kWhite);
     CanvasState state; // pen and brush start afresh, as for every exported picture
     if (scale == 1) {
-        PixelCanvas canvas(image.Surface(), state, GlyphsOfScale(1));
+        PixelCanvas canvas(image.Surface(), state, PlotGlyphsOfScale(1));
         Paint(plot, canvas, measurement);
     } else {
-        ScaledPixelCanvas canvas(image.Surface(), scale, state, GlyphsOfScale(scale));
+        ScaledPixelCanvas canvas(image.Surface(), scale, state, PlotGlyphsOfScale(scale));
         Paint(plot, canvas, measurement);
     }
     ToRgba(image, rgba);

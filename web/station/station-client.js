@@ -6,11 +6,13 @@
 //   const answer = await station.request("f=0.997 bits=20 dither=tri boost=20");
 //   if (answer.status === "done") show(answer.result);  // else "dropped" or "refused"
 //   const csv = await station.download("sn-table");     // {bytes, measurementId}
+// The tab Abtastung's requests (requestSampling) go the same way in a lane of their own.
 export class StationClient {
     #worker;
     #nextId = 1;
-    #inFlight = null; // {id, resolve}
-    #waiting = null; // {parameters, resolve}
+    // Each kind of request's lane: the one computed {id, resolve} and the one waiting
+    // {parameters, resolve}.
+    #lanes = { request: { inFlight: null, waiting: null }, sampling: { inFlight: null, waiting: null } };
     #downloads = new Map();
 
     // worker: a Worker (or anything with postMessage and onmessage) running station-worker.txt.
@@ -26,10 +28,21 @@ export class StationClient {
     // {status: "done", result}, {status: "dropped"} or {status: "refused", error}; rejects when
     // the worker failed.
     request(parameters) {
+        return this.#ask("request", parameters);
+    }
+
+    // The tab Abtastung's result of a parameter text (web/station/sampling_parameters.h), as
+    // request() answers.
+    requestSampling(parameters) {
+        return this.#ask("sampling", parameters);
+    }
+
+    #ask(kind, parameters) {
+        const lane = this.#lanes[kind];
         return new Promise((resolve, reject) => {
-            this.#waiting?.resolve({ status: "dropped" });
-            this.#waiting = { parameters, resolve, reject };
-            this.#sendWaiting();
+            lane.waiting?.resolve({ status: "dropped" });
+            lane.waiting = { parameters, resolve, reject };
+            this.#sendWaiting(kind);
         });
     }
 
@@ -44,21 +57,32 @@ export class StationClient {
 
     // True while a request is computed or waits.
     get busy() {
-        return this.#inFlight !== null || this.#waiting !== null;
+        return this.#laneBusy("request");
+    }
+
+    // True while a request of the tab Abtastung is computed or waits.
+    get samplingBusy() {
+        return this.#laneBusy("sampling");
+    }
+
+    #laneBusy(kind) {
+        const lane = this.#lanes[kind];
+        return lane.inFlight !== null || lane.waiting !== null;
     }
 
     terminate() {
         this.#worker.terminate?.();
     }
 
-    #sendWaiting() {
-        if (this.#inFlight !== null || this.#waiting === null)
+    #sendWaiting(kind) {
+        const lane = this.#lanes[kind];
+        if (lane.inFlight !== null || lane.waiting === null)
             return;
-        const { parameters, resolve, reject } = this.#waiting;
-        this.#waiting = null;
+        const { parameters, resolve, reject } = lane.waiting;
+        lane.waiting = null;
         const id = this.#nextId++;
-        this.#inFlight = { id, resolve, reject };
-        this.#worker.postMessage({ type: "request", id, parameters });
+        lane.inFlight = { id, resolve, reject };
+        this.#worker.postMessage({ type: kind, id, parameters });
     }
 
     #receive(message, ready) {
@@ -75,19 +99,21 @@ export class StationClient {
                 download.resolve({ bytes: message.bytes, measurementId: message.measurementId });
             return;
         }
-        const inFlight = this.#inFlight;
-        if (inFlight === null || message.id !== inFlight.id)
+        const kind = Object.keys(this.#lanes).find((k) => this.#lanes[k].inFlight?.id === message.id);
+        if (kind === undefined)
             return;
-        this.#inFlight = null;
+        const lane = this.#lanes[kind];
+        const inFlight = lane.inFlight;
+        lane.inFlight = null;
         if (message.type === "error")
             inFlight.reject(new Error(message.message));
         else if (message.type === "refused")
             inFlight.resolve({ status: "refused", error: message.error });
-        else if (message.type === "result" && this.#waiting === null)
+        else if (message.type === "result" && lane.waiting === null)
             inFlight.resolve({ status: "done", result: message });
         else // skipped, or overtaken by a newer request
             inFlight.resolve({ status: "dropped" });
-        this.#sendWaiting();
+        this.#sendWaiting(kind);
     }
 }
 

@@ -137,6 +137,10 @@ std::string HexOfReal(Real value) {
     return text;
 }
 
+bool RealOfHex(std::string_view text, Real& value) {
+    return !text.empty() && text.front() == '#' && ReadHexReal(text.substr(1), value);
+}
+
 std::string StationModelText(const TSignalModel& model) {
     std::string text;
     for (const RealKey& k : kRealKeys)

@@ -32,6 +32,8 @@ bool ReadStationParameters(std::string_view text, StationParameters& parameters,
 
 // A real as "#" and its 20 hex digits.
 std::string HexOfReal(Real value);
+// The real of "#" and its 20 hex digits; false for another text.
+bool RealOfHex(std::string_view text, Real& value);
 
 // The words that give exactly the parameters of the model (its stored values):
 // "u0=#... us=#... f=#... phi=#... umax=#... bits=N bipolar=0|1".

@@ -4,8 +4,9 @@
 //
 // compute(request) and download(message) return {message, transfer}; post(message, transfer)
 // sends to the page; schedule(run) runs `run` later, after the messages already queued for the
-// worker have been taken in.
-export function createStationQueue({ compute, download, post, schedule }) {
+// worker have been taken in. `kind`: the type of the requests it takes ("request" the station's,
+// "sampling" the tab Abtastung's); one without `download` leaves the downloads to another.
+export function createStationQueue({ compute, download, post, schedule, kind = "request" }) {
     let pending = null;
     let scheduled = false;
 
@@ -28,7 +29,7 @@ export function createStationQueue({ compute, download, post, schedule }) {
 
     return {
         receive(message) {
-            if (message?.type === "request") {
+            if (message?.type === kind) {
                 if (pending !== null)
                     post({ type: "skipped", id: pending.id }, []);
                 pending = message;
@@ -36,7 +37,7 @@ export function createStationQueue({ compute, download, post, schedule }) {
                     scheduled = true;
                     schedule(run);
                 }
-            } else if (message?.type === "download") {
+            } else if (message?.type === "download" && download) {
                 answer(message.id, () => download(message));
             }
         },

@@ -62,3 +62,24 @@ export function row(...children) {
 
 // Room that pushes what follows in a row to its right end.
 export const stretch = () => element("span", "kv-mp-stretch");
+
+// A list { id, name, items, start } (a select with the items' texts, `start` chosen).
+export function list({ id, name, items, start }) {
+  const made = element("select", "kv-mp-list");
+  made.id = id;
+  made.setAttribute("aria-label", name);
+  items.forEach((text, index) => {
+    const option = element("option", "", text);
+    option.value = String(index);
+    made.append(option);
+  });
+  made.selectedIndex = start;
+  return made;
+}
+
+// A caption for a control: a label pressed to give it the focus.
+export function caption(text, control) {
+  const made = element("label", "kv-mp-caption", text);
+  made.htmlFor = control.id;
+  return made;
+}

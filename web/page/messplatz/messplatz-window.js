@@ -7,7 +7,7 @@ import { element } from "./controls.js";
 import { FRAME, PREFERRED, messplatzPlace } from "./messplatz-placement.js";
 import { CLOSE, STATE, TABS, WINDOW } from "./messplatz-texts.js";
 
-const FOCUSABLE = "button, input, [tabindex]";
+const FOCUSABLE = "button, input, select, [tabindex]";
 
 export class MessplatzWindow {
   #frame;
@@ -75,9 +75,11 @@ export class MessplatzWindow {
     this.element.addEventListener("mousedown", (event) => {
       if (!event.target.closest(`${FOCUSABLE}, label`)) event.preventDefault();
     });
-    // Filling the page it is the only window: the focus stays in it.
+    // Filling the page it is the only window: the focus stays in it (or in the message box
+    // over it).
     document.addEventListener("focusin", (event) => {
-      if (this.open && this.filling && !this.element.contains(event.target)) this.#focusTab();
+      if (this.open && this.filling && !this.element.contains(event.target) &&
+          !event.target.closest("dialog")) this.#focusTab();
     });
     document.body.appendChild(this.element);
     this.showTab(0);

@@ -4,13 +4,15 @@
 // of the station's parameter text, which with the Messplatz's own switches go to the station's
 // worker when they differ from the last request and the Messplatz is open; the worker computes
 // off the page's thread, and the tabs take over the measurement when it arrives: its texts from
-// the core, the plots painted in the page's module, the clips for Web Audio. While it is closed
-// nothing is computed.
+// the core, the plots painted in the page's module, the clips for Web Audio. The tab "Abtastung"
+// asks the same worker for its own results (sampling-control.js). While it is closed nothing is
+// computed.
 import { save, savePicture } from "../downloads.js";
 import { ListenTab } from "./listen-tab.js";
 import { MessplatzWindow } from "./messplatz-window.js";
 import { SN, SPECTRUM, STATE } from "./messplatz-texts.js";
 import { PlotView } from "./plot-view.js";
+import { createSamplingControl } from "./sampling-control.js";
 import { SnTab } from "./sn-tab.js";
 import { Sound } from "./sound.js";
 import { SpectrumTab } from "./spectrum-tab.js";
@@ -30,8 +32,8 @@ const FILES = {
 const SOUND_KINDS = ["wav-signal", "wav-quantised", "wav-error"];
 const PLOT_FILES = ["kvantolab-sn.png", "kvantolab-spektrum.png"];
 
-// kv: the module's adapter; main: { frame(), scale() } of the main window as shown (scale.js);
-// station: the model words of the start answer.
+// kv: the module's adapter; main: { frame(), scale() } of the main window as shown (scale.js)
+// and its message box `box`; station: the model words of the start answer.
 export function createMessplatz(kv, main, station) {
   let modelWords = station;
   let shown = null; // the measurement shown: { result, parameters }
@@ -49,7 +51,9 @@ export function createMessplatz(kv, main, station) {
   });
   const listen = new ListenTab({
     play, stop: stopSound, boost: requestIfChanged, save: () => download(SOUND_KINDS[saved]),
-    loop: (looping) => sound.setLoop(looping),
+    loop: (looping) => {
+      if (!sampling.playing) sound.setLoop(looping);
+    },
   });
   const sn = new SnTab(plots[0], {
     saveTable: () => download("sn-table"), saveSpreadsheet: () => download("sn-spreadsheet"),
@@ -58,12 +62,11 @@ export function createMessplatz(kv, main, station) {
   const spectrum = new SpectrumTab(plots[1], {
     dither: requestIfChanged, savePlot: () => savePlot(1), saveSpectrum: () => download("spectrum"),
   });
-  const view = new MessplatzWindow([listen.element, sn.element, spectrum.element],
-                                   { mainFrame: main.frame, mainScale: main.scale },
-                                   { close, escape, placed: () => plots.forEach((p) => p.fit()) });
-  for (const plot of plots) plot.useRatio(() => view.ratio());
   const sound = new Sound({
-    onPlaying: (on) => listen.showPlaying(on),
+    onPlaying: (on) => {
+      listen.showPlaying(on);
+      sampling.control.showPlaying(on);
+    },
     onProblem: (problem) => listen.showSoundProblem(problem),
   });
   listen.showSoundProblem(sound.problem);
@@ -72,8 +75,27 @@ export function createMessplatz(kv, main, station) {
       if (view.open) show(result, parameters);
       else waiting = { result, parameters };
     },
+    onSampling: (result, parameters) => sampling.control.taken(result, parameters),
     onFailure: (message) => view.showState(message),
   });
+  // The tab Abtastung's clips and the other tabs' share the sound: the one started last plays.
+  const sampling = {
+    playing: false,
+    control: createSamplingControl({
+      kv, link, sound, box: main.box, isOpen: () => view.open, ratio: () => view.ratio(),
+      claimSound: () => {
+        sampling.playing = true;
+        playing = null;
+        pendingPlay = null;
+      },
+    }),
+  };
+  const view = new MessplatzWindow(
+    [listen.element, sn.element, spectrum.element, sampling.control.element],
+    { mainFrame: main.frame, mainScale: main.scale },
+    { close, escape, placed: () => [...plots, ...sampling.control.plots].forEach((p) => p.fit()) });
+  for (const plot of plots) plot.useRatio(() => view.ratio());
+  sampling.control.followWindow(kv.samplingWindow());
 
   const parameters = () =>
     `${modelWords} dither=${spectrum.ditherWord} boost=${listen.boostDb}`;
@@ -136,8 +158,14 @@ export function createMessplatz(kv, main, station) {
   }
 
   function startClip(source) {
+    releaseSampling();
     playing = source;
     sound.play(shown.result.clips[source], listen.looping);
+  }
+
+  function releaseSampling() {
+    sampling.playing = false;
+    sampling.control.released();
   }
 
   function play(source) {
@@ -146,6 +174,7 @@ export function createMessplatz(kv, main, station) {
     // In the click itself: the browser lets the sound start.
     if (!sound.prepare()) return;
     if (shown === null || link.busy) {
+      releaseSampling();
       pendingPlay = source; // the newest state is not there yet: it plays when it comes
       return;
     }
@@ -154,12 +183,12 @@ export function createMessplatz(kv, main, station) {
 
   function stopSound() {
     pendingPlay = null;
-    sound.stop();
+    sampling.control.stop();
   }
 
   // Escape stops the sound at once, as on the desktop; when nothing plays it closes the window.
   function escape() {
-    if (sound.playing || pendingPlay !== null) stopSound();
+    if (sound.playing || pendingPlay !== null || sampling.control.pending) stopSound();
     else close();
   }
 
@@ -184,6 +213,7 @@ export function createMessplatz(kv, main, station) {
       waiting = null;
     }
     requestIfChanged();
+    sampling.control.opened();
   }
 
   function close() {
@@ -209,11 +239,12 @@ export function createMessplatz(kv, main, station) {
       if (words === null || words === undefined) return;
       modelWords = words;
       requestIfChanged();
+      sampling.control.followWindow(kv.samplingWindow());
     },
     // For the tests: what the Messplatz shows and has asked for.
     state: () => ({
       open: view.open, shown: complete, sent: link.sent, busy: link.busy,
-      started, tab: view.shownTab,
+      started, tab: view.shownTab, sampling: sampling.control.state(),
     }),
   };
 }

@@ -14,8 +14,8 @@ export class PlotView {
   #height;
   #ratio = () => window.devicePixelRatio || 1;
 
-  // id: the desktop's object name; title: "S/N über N" or "Spektrum"; width, height: the plot's
-  // pixels.
+  // id: the desktop's object name; title: "S/N über N", "Spektrum" or one of the tab
+  // Abtastung's; width, height: the plot's pixels.
   constructor({ id, title }, width, height) {
     this.title = title;
     this.#width = width;
@@ -52,8 +52,13 @@ export class PlotView {
 
   // The plot's pixels (ImageData) of a measurement with the spectral window `windowName`.
   show(image, windowName) {
+    this.showDescribed(image, this.title + PLOT.descriptionJoin + windowName);
+  }
+
+  // The plot's pixels (ImageData) and the text that describes them.
+  showDescribed(image, description) {
     this.#canvas.getContext("2d").putImageData(image, 0, 0);
-    this.#description.textContent = this.title + PLOT.descriptionJoin + windowName;
+    this.#description.textContent = description;
     if (this.#canvas.hidden) {
       this.#canvas.hidden = false;
       this.#waiting.hidden = true;
