@@ -2,8 +2,8 @@
 
 #include "model/admissible_values.h"
 #include "model/real_math.h"
-#include "plot/views.h"
 #include "model/sampling_rates.h"
+#include "plot/views.h"
 
 #include <algorithm>
 #include <cctype>
