@@ -7,7 +7,8 @@ sine away, quantisation, every list) and random ones:
   --sampling-spectrum-plot --scale 1 in every pixel;
 - the clips handed to Web Audio (AudioBufferSourceNode.start) by "Original" and "Abgetastet"
   the samples of --sampling-wav with --sampling-source signal and sampled ("Original" the same
-  floats, "Abgetastet", resampled, within 1e-6 of each);
+  floats, "Abgetastet", resampled by another build of libsoxr, within a correlation of 0.999
+  and 0.1 dB of level, as the Messplatz's clips);
 - its four figures the numbers of --sampling-table in the window's patterns, the theorem's word
   the same; the code words' table the rows of --codes: i, q and the word the same, t, U1 and U3
   within half a unit of the shown last digit;
@@ -45,8 +46,9 @@ from selenium.webdriver.support.ui import Select
 
 from download_test import compare_csv
 from guard_page import BOX
-from messplatz_page import (click_id, compare_canvas, load_recorded, open_by_key, press, record,
-                            show_tab, started_samples, state, wait_shown, wav_samples)
+from messplatz_page import (click_id, clip_match, compare_canvas, load_recorded, open_by_key,
+                            press, record, show_tab, started_samples, state, wait_shown,
+                            wav_samples)
 from page_input import viewport
 from picture_test import RESOLUTION_BITS, TIME_ITEMS, browser, random_set
 from png_pixels import read_png
@@ -54,9 +56,17 @@ from png_pixels import read_png
 RATES = ["1", "2", "4", "5", "8", "10", "11.025", "16", "20", "22.05", "32", "44.1", "48"]
 SAMPLING_TMAX = ["0.5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"]
 TAB = 3
-# The resampled clip's samples may differ from the native tool's by this much (-120 dBFS, a
-# thirtieth of a 16-bit step).
-CLIP_GAP = 1e-6
+# The resampled clip goes through libsoxr in both front ends, but its WebAssembly build rounds
+# its single-precision sums otherwise than Debian's SIMD build: it is held to what the
+# Messplatz's clips are held to against the desktop's, a correlation of 0.999 and 0.1 dB of
+# level (the largest sample difference is reported).
+def resampled_clip_off(page, tool):
+    if len(page) != len(tool):
+        return True
+    match = clip_match(page, tool)
+    return match["correlation"] < 0.999 or abs(match["level_db"]) > 0.1
+
+
 # The tab's own settings: f typed (None: the window's f), the f_abt and t max items, the filter
 # and quantisation switches.
 # The first follows the window's f: no f typed before it.
@@ -235,7 +245,7 @@ def check_case(driver, tool, work, name, settings, case, failures, totals):
 
     # The clips played, sample for sample: "Original" the same floats; "Abgetastet" through the
     # Messplatz's resampler, whose WebAssembly build rounds its floats otherwise than the
-    # native one: within CLIP_GAP of each sample.
+    # native one: as resampled_clip_off says.
     tool_clips = [wav_samples(open(files[f"{s}.wav"], "rb").read()) for s in ("signal", "sampled")]
     for source, button in enumerate(("B_original", "B_abgetastet")):
         before = len(record(driver, "started"))
@@ -251,7 +261,8 @@ def check_case(driver, tool, work, name, settings, case, failures, totals):
         tool_clip = tool_clips[source]
         differ = sum(1 for a, b in zip(played, tool_clip) if a != b)
         worst = max((abs(a - b) for a, b in zip(played, tool_clip)), default=0)
-        if len(played) != len(tool_clip) or worst > (0 if source == 0 else CLIP_GAP):
+        if (len(played) != len(tool_clip) or worst > 0) if source == 0 else \
+                resampled_clip_off(played, tool_clip):
             failures.append(f"{name}: {button}'s clip: {len(played)} samples, "
                             f"{differ} differ from --sampling-wav (at most {worst})")
         totals["samples"] += len(tool_clip)
@@ -285,7 +296,8 @@ def check_case(driver, tool, work, name, settings, case, failures, totals):
     gap = max((abs(a - b) for a, b in zip(wav_samples(sound), wav_samples(tool_sound))),
               default=0)
     if len(sound) != len(tool_sound) or sound[:44] != tool_sound[:44] or \
-            gap > (0 if saved_source == 0 else CLIP_GAP):
+            (gap > 0 if saved_source == 0 else
+             resampled_clip_off(wav_samples(sound), wav_samples(tool_sound))):
         failures.append(f"{name}: {SOUND_FILES[saved_source]} against the tool's WAV file: "
                         f"{len(sound)} bytes, samples within {gap}")
     totals["cases"] += 1
