@@ -2,8 +2,8 @@
 
 #include "model/admissible_values.h"
 #include "model/real_math.h"
-#include "plot/views.h"
 #include "model/sampling_rates.h"
+#include "plot/views.h"
 
 #include <algorithm>
 #include <cctype>
@@ -133,6 +133,18 @@ std::string BitCountChoices() {
 std::string LevelCountChoices() {
     return Joined(static_cast<int>(kResolutions.size()),
                   [](int i) { return std::to_string(kResolutions[i].levels); });
+}
+
+int DitherItemOfWord(std::string_view word) {
+    for (std::size_t item = 0; item < kDitherWords.size(); ++item)
+        if (kDitherWords[item] == word)
+            return static_cast<int>(item);
+    return -1;
+}
+
+std::string DitherWords() {
+    return Joined(static_cast<int>(kDitherWords.size()),
+                  [](int i) { return std::string(kDitherWords[static_cast<std::size_t>(i)]); });
 }
 
 } // namespace kvantolab

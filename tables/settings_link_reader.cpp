@@ -31,7 +31,7 @@ std::optional<std::string> ReadPart(SettingsReader& reader, const LinkPart& part
     const ExportOption* option = FindExportOption(name);
     if (option == nullptr)
         return UnknownOption(name);
-    if (!IsDiagramSetting(option->kind))
+    if (!IsLinkSetting(option->kind))
         return NotALinkSetting(name);
     const bool takesValue = !option->value.empty();
     if (part.value && !takesValue)

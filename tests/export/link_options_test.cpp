@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvantolab {
@@ -28,7 +29,8 @@ bool SameSettings(const DiagramSettings& a, const DiagramSettings& b) {
     kvantolab::DeriveConverterValues(left);
     kvantolab::DeriveConverterValues(right);
     return SameModel(left, right) && a.selection == b.selection &&
-           a.grids.levelGrid == b.grids.levelGrid && a.grids.sampleGrid == b.grids.sampleGrid;
+           a.grids.levelGrid == b.grids.levelGrid && a.grids.sampleGrid == b.grids.sampleGrid &&
+           a.ditherItem == b.ditherItem;
 }
 
 // One refused part: the part, the argument that the tool refuses with the same message (empty
@@ -123,10 +125,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "Die Option --png gehört nicht in einen Link: er trägt nur die "
                     "Einstellungen des Diagramms."},
         RefusedPart{"StationSetting",
-                    "dither=tri",
+                    "wav-boost=20",
                     {},
-                    "Die Option --dither gehört nicht in einen Link: er trägt nur die "
-                    "Einstellungen des Diagramms."}),
+                    "Die Option --wav-boost gehört nicht in einen Link: er trägt nur die "
+                    "Einstellungen des Diagramms."},
+        RefusedPart{"DitherNotAWord",
+                    "dither=xyz",
+                    {"--dither=xyz"},
+                    "Ihre Eingabe   xyz   ist keine zulässige Art von Dither!\n"
+                    "Zulässig: none, rect, tri"},
+        RefusedPart{"DitherCaseCounts",
+                    "dither=TRI",
+                    {"--dither=TRI"},
+                    "Ihre Eingabe   TRI   ist keine zulässige Art von Dither!\n"
+                    "Zulässig: none, rect, tri"},
+        RefusedPart{
+            "DitherSwitch", "dither", {"--dither"}, "Die Option --dither verlangt einen Wert."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinkRefusals, EachMessageOnceInTheOrderOfTheParts) {
@@ -190,8 +204,38 @@ INSTANTIATE_TEST_SUITE_P(
                                "no-sample-grid&no-level-grid&&",
                                {"--no-level-grid", "--no-sample-grid"},
                                "#no-level-grid&no-sample-grid"},
-                      GoodLink{"LaterWins", "uo=1&uo=2", {"--uo", "1", "--uo", "2"}, "#uo=2"}),
+                      GoodLink{"LaterWins", "uo=1&uo=2", {"--uo", "1", "--uo", "2"}, "#uo=2"},
+                      GoodLink{"DitherTriangular",
+                               "dither=tri&bits=3",
+                               {"--dither", "tri", "--bits", "3"},
+                               "#bits=3&dither=tri"},
+                      GoodLink{"DitherRectangular",
+                               "views=U&dither=%72ect",
+                               {"--views", "U", "--dither=rect"},
+                               "#views=U&dither=rect"},
+                      GoodLink{"DitherStartValue", "dither=none", {"--dither", "none"}, "#"},
+                      GoodLink{"DitherLaterWins",
+                               "dither=tri&dither=rect",
+                               {"--dither", "tri", "--dither", "rect"},
+                               "#dither=rect"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The dither a link names is the one the tool's station computes with for the same word.
+TEST(LinkDither, IsTheKindTheStationComputesWith) {
+    const std::vector<std::pair<std::string, measure::DitherKind>> cases{
+        {"none", measure::DitherKind::None},
+        {"rect", measure::DitherKind::Rectangular},
+        {"tri", measure::DitherKind::Triangular}};
+    for (const auto& [word, kind] : cases) {
+        const ParsedArguments tool = ParseExportArguments({"--dither", word, "--link"});
+        ASSERT_TRUE(tool.ok) << tool.error;
+        EXPECT_EQ(tool.request.dither, kind) << word;
+        const LinkReading reading = ReadSettingsLink("dither=" + word);
+        EXPECT_TRUE(reading.refusals.empty()) << word;
+        EXPECT_EQ(reading.settings.ditherItem, tool.request.ditherItem) << word;
+        EXPECT_EQ(SettingsLink(tool.request), word == "none" ? "#" : "#dither=" + word);
+    }
+}
 
 TEST(HostileLinks, VeryLongPartsAreRefusedWhole) {
     const std::string digits(100000, '7');
