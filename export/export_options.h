@@ -1,8 +1,8 @@
 #pragma once
 
 #include "export/station_choices.h"
-#include "measure/sampling.h"
 #include "tables/diagram_settings.h"
+#include "measure/sampling.h"
 
 #include <cstdint>
 #include <optional>

@@ -14,8 +14,8 @@
 #include "model/recompute.h"
 #include "tables/csv_table.h"
 #include "tables/measure/measure_tables.h"
-#include "tables/measure/sampling_tables.h"
 #include "tables/settings_link.h"
+#include "tables/measure/sampling_tables.h"
 #include "tables/spreadsheet_table.h"
 
 #include <QGuiApplication>
