@@ -6,10 +6,12 @@
 #include "model/converter.h"
 #include "model/signal_model.h"
 #include "tables/lesson_examples.h"
+#include "tables/option_table.h"
 #include "tables/settings_link.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -250,6 +252,35 @@ TEST(HostileLinks, PercentSignsWithoutDigitsStayAsTheyAre) {
     ASSERT_EQ(reading.refusals.size(), 2U);
     EXPECT_EQ(reading.refusals[0], ParseExportArguments({"--uo=5%"}).error);
     EXPECT_EQ(reading.refusals[1], ParseExportArguments({"--us=%zz"}).error);
+}
+
+// The README's grammar names exactly the options a link carries.
+TEST(LinkGrammar, NamesEveryLinkSettingInTheReadme) {
+    std::ifstream file(KVANTOLAB_README);
+    std::stringstream readme;
+    readme << file.rdbuf();
+    const std::string text = readme.str();
+    const std::size_t begin = text.find("    name     = ");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string grammar = text.substr(begin, text.find("\n\n", begin) - begin);
+    std::vector<std::string> named;
+    std::string word;
+    for (const char c : grammar.substr(std::string("    name     = ").size()) + " ") {
+        if (c == ' ' || c == '\n' || c == '|') {
+            if (!word.empty())
+                named.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    std::vector<std::string> settings;
+    for (const ExportOption& option : kExportOptions)
+        if (IsLinkSetting(option.kind))
+            settings.emplace_back(option.name.substr(2));
+    std::sort(named.begin(), named.end());
+    std::sort(settings.begin(), settings.end());
+    EXPECT_EQ(named, settings);
 }
 
 TEST(LessonExamples, AreLinksWithoutRefusalsAndListedInTheReadme) {
