@@ -375,7 +375,8 @@ def check_dither(driver, tool, page_url, failures):
     switch clicked writes the address."""
     load(driver, page_url + "#dither=tri&bits=3")
     if driver.execute_script(DITHER_TICKS) != [False, False, True]:
-        failures.append(f"dither=tri: the closed Messplatz's switch {driver.execute_script(DITHER_TICKS)}")
+        failures.append("dither=tri: the closed Messplatz's switch "
+                        f"{driver.execute_script(DITHER_TICKS)}")
     open_by_key(driver)
     now = wait_shown(driver)
     if not now["sent"].endswith(" dither=tri boost=0") or " bits=3 " not in now["sent"]:
