@@ -125,12 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "png=bild.png",
                     {},
                     "Die Option --png gehört nicht in einen Link: er trägt nur die "
-                    "Einstellungen des Diagramms."},
+                    "Einstellungen des Diagramms und den Dither des Messplatzes."},
         RefusedPart{"StationSetting",
                     "wav-boost=20",
                     {},
                     "Die Option --wav-boost gehört nicht in einen Link: er trägt nur die "
-                    "Einstellungen des Diagramms."},
+                    "Einstellungen des Diagramms und den Dither des Messplatzes."},
         RefusedPart{"DitherNotAWord",
                     "dither=xyz",
                     {"--dither=xyz"},

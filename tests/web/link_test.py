@@ -54,7 +54,7 @@ LINKS = [
 # Options of the tool that a link does not carry, and the message a link gets for them.
 NOT_IN_LINKS = {"--png", "--wav-boost"}
 NOT_IN_LINK = ("Die Option {} gehört nicht in einen Link: er trägt nur die Einstellungen des "
-               "Diagramms.")
+               "Diagramms und den Dither des Messplatzes.")
 ENTRY_PATTERNS = {"uo": ("E_u0", 6), "us": ("E_us", 6), "f": ("E_f", 6), "phi": ("E_phi", 7)}
 
 WAIT_READY = """
