@@ -12,9 +12,13 @@
 namespace kvantolab {
 
 bool OptionReader::Apply(const ExportOption& option, const std::string& value) {
-    if (IsDiagramSetting(option.kind)) {
+    if (IsLinkSetting(option.kind)) {
         std::optional<std::string> refusal = settings_.Apply(option, value);
-        return refusal ? Refuse(std::move(*refusal)) : true;
+        if (refusal)
+            return Refuse(std::move(*refusal));
+        // The station computes with the kind of the dither the settings hold.
+        request_.dither = kDitherChoices[static_cast<std::size_t>(request_.ditherItem)].value;
+        return true;
     }
     switch (option.kind) {
     case OptionKind::PngFile:
@@ -34,8 +38,6 @@ bool OptionReader::Apply(const ExportOption& option, const std::string& value) {
     case OptionKind::SpreadsheetFile:
         request_.spreadsheetPath = value;
         return true;
-    case OptionKind::Dither:
-        return ApplyDither(value);
     case OptionKind::WavSource:
         return ApplyWavSource(value);
     case OptionKind::WavBoost:
@@ -144,14 +146,6 @@ bool OptionReader::ApplySamplingSource(const std::string& value) {
         return Refuse(NotAChoice(value, "keine zulässige Quelle der WAV-Datei der Abtastung",
                                  SamplingSourceWords()));
     request_.samplingSource = *source;
-    return true;
-}
-
-bool OptionReader::ApplyDither(const std::string& value) {
-    const std::optional<measure::DitherKind> dither = DitherOfWord(value);
-    if (!dither)
-        return Refuse(NotAChoice(value, "keine zulässige Art von Dither", DitherWords()));
-    request_.dither = *dither;
     return true;
 }
 

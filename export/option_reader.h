@@ -8,9 +8,10 @@
 
 namespace kvantolab {
 
-// Applies options one by one to a request, each by its kind: the diagram's settings by the
-// settings reader (tables/settings_reader.h), the outputs and the station's settings here, each
-// by its own items. A refused option leaves its German message in the parsed arguments.
+// Applies options one by one to a request, each by its kind: the link's settings (the diagram's
+// and the dither) by the settings reader (tables/settings_reader.h), the outputs and the station's
+// settings here, each by its own items. A refused option leaves its German message in the parsed
+// arguments.
 class OptionReader {
 public:
     explicit OptionReader(ParsedArguments& parsed)
@@ -25,7 +26,6 @@ private:
         return false;
     }
     bool ApplyScale(const std::string& value);
-    bool ApplyDither(const std::string& value);
     bool ApplyWavSource(const std::string& value);
     bool ApplyWavBoost(const std::string& value);
     bool ApplyPlotFile(const std::string& value, std::string& path);

@@ -54,10 +54,6 @@ std::optional<measure::SoundSource> SoundSourceOfWord(std::string_view word) {
     return ValueOfWord(kSoundSourceChoices, word);
 }
 
-std::optional<measure::DitherKind> DitherOfWord(std::string_view word) {
-    return ValueOfWord(kDitherChoices, word);
-}
-
 std::optional<measure::SamplingSource> SamplingSourceOfWord(std::string_view word) {
     return ValueOfWord(kSamplingSourceChoices, word);
 }
@@ -80,10 +76,6 @@ std::string SoundSourceWords() {
 
 std::string SamplingSourceWords() {
     return Words(kSamplingSourceChoices);
-}
-
-std::string DitherWords() {
-    return Words(kDitherChoices);
 }
 
 std::string WavBoostWords() {

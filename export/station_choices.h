@@ -7,6 +7,7 @@
 #include "measure/dither.h"
 #include "measure/sampling.h"
 #include "measure/sound_clips.h"
+#include "tables/option_choices.h"
 
 #include <array>
 #include <optional>
@@ -28,10 +29,11 @@ inline constexpr std::array<WordChoice<measure::SoundSource>, 3> kSoundSourceCho
 }};
 inline constexpr measure::SoundSource kDefaultSoundSource = measure::SoundSource::Quantised;
 
+// By the items of the settings' dither (tables/option_choices.h).
 inline constexpr std::array<WordChoice<measure::DitherKind>, 3> kDitherChoices{{
-    {"none", measure::DitherKind::None},
-    {"rect", measure::DitherKind::Rectangular},
-    {"tri", measure::DitherKind::Triangular},
+    {kDitherWords[0], measure::DitherKind::None},
+    {kDitherWords[1], measure::DitherKind::Rectangular},
+    {kDitherWords[2], measure::DitherKind::Triangular},
 }};
 
 inline constexpr std::array<WordChoice<measure::SamplingSource>, 2> kSamplingSourceChoices{{
@@ -44,16 +46,14 @@ inline constexpr measure::SamplingSource kDefaultSamplingSource = measure::Sampl
 inline constexpr std::array<int, 3> kWavBoostChoices{0, 20, 40};
 
 std::optional<measure::SoundSource> SoundSourceOfWord(std::string_view word);
-std::optional<measure::DitherKind> DitherOfWord(std::string_view word);
 std::optional<measure::SamplingSource> SamplingSourceOfWord(std::string_view word);
 std::string_view WordOf(measure::SoundSource source);
 std::string_view WordOf(measure::SamplingSource source);
 std::string_view WordOf(measure::DitherKind kind);
 
-// "signal, quantised, error"; "none, rect, tri"; "0, 20, 40".
+// "signal, quantised, error"; "0, 20, 40" (the dither's in tables/option_choices.h).
 std::string SoundSourceWords();
 std::string SamplingSourceWords(); // "signal, sampled"
-std::string DitherWords();
 std::string WavBoostWords();
 
 // The kind of picture a plot file gets from its name's ending, case ignored.

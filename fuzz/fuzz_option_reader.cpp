@@ -45,7 +45,8 @@ bool SameSettings(const DiagramSettings& a, const DiagramSettings& b) {
     kvantolab::DeriveConverterValues(left);
     kvantolab::DeriveConverterValues(right);
     return kvantolab::SameModel(left, right) && a.selection == b.selection &&
-           a.grids.levelGrid == b.grids.levelGrid && a.grids.sampleGrid == b.grids.sampleGrid;
+           a.grids.levelGrid == b.grids.levelGrid && a.grids.sampleGrid == b.grids.sampleGrid &&
+           a.ditherItem == b.ditherItem;
 }
 
 // The settings of an argument list, read as the tool reads it; the other options are taken as
@@ -55,8 +56,8 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args,
     kvantolab::SettingsReader reader(settings);
     std::optional<std::string> refusal = kvantolab::ReadOptionArguments(
         args, [&](const kvantolab::ExportOption& option, const std::string& value) {
-            return kvantolab::IsDiagramSetting(option.kind) ? reader.Apply(option, value)
-                                                            : std::nullopt;
+            return kvantolab::IsLinkSetting(option.kind) ? reader.Apply(option, value)
+                                                         : std::nullopt;
         });
     settings.model.Selection = settings.selection;
     return refusal;
@@ -98,7 +99,7 @@ std::optional<std::vector<std::string>> AsArguments(std::string_view fragment, b
                 return std::nullopt;
             const kvantolab::ExportOption* option = kvantolab::FindExportOption("--" + name);
             allSettings =
-                allSettings && option != nullptr && kvantolab::IsDiagramSetting(option->kind);
+                allSettings && option != nullptr && kvantolab::IsLinkSetting(option->kind);
             std::string arg = "--" + name;
             if (equals != std::string_view::npos)
                 arg += "=" + kvantolab::PercentDecoded(part.substr(equals + 1));

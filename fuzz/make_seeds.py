@@ -244,6 +244,7 @@ def option_reader_seeds() -> None:
                               b"levels=16777216&unipolar&views=all&no-level-grid&no-sample-grid",
         "link_refused": fragment + b"uo=11&bits=9&tmax=11&views=U7&unipolar=1&bits",
         "link_unknown_and_outputs": fragment + b"farbe=rot&png=bild.png&dither=tri&help",
+        "link_dither": fragment + b"dither=tri&bits=3&dither=xyz&dither=rect&dither",
         "link_markup": fragment + b"views=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E&%3Cscript%3E",
         "link_percent": fragment + b"%75o=%2D2%2E5&us=%zz&f=5%&phi=%C3%A4&umax=%FF",
         "link_one_part_refused": fragment + b"phi=1e5000",

@@ -135,4 +135,16 @@ std::string LevelCountChoices() {
                   [](int i) { return std::to_string(kResolutions[i].levels); });
 }
 
+int DitherItemOfWord(std::string_view word) {
+    for (std::size_t item = 0; item < kDitherWords.size(); ++item)
+        if (kDitherWords[item] == word)
+            return static_cast<int>(item);
+    return -1;
+}
+
+std::string DitherWords() {
+    return Joined(static_cast<int>(kDitherWords.size()),
+                  [](int i) { return std::string(kDitherWords[static_cast<std::size_t>(i)]); });
+}
+
 } // namespace kvantolab

@@ -5,6 +5,7 @@
 
 #include "model/real.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,14 @@ std::string SamplingRateChoices();
 std::string TimeRangeChoices();
 std::string BitCountChoices();
 std::string LevelCountChoices();
+
+// The Messplatz's dither by the words of --dither, in the order of the station's kinds: none,
+// rectangular (±dU/2), triangular (±dU); the first is the start value.
+inline constexpr std::array<std::string_view, 3> kDitherWords{"none", "rect", "tri"};
+// The item of a word of --dither (the case counting), or -1.
+int DitherItemOfWord(std::string_view word);
+// "none, rect, tri".
+std::string DitherWords();
 
 // The views' selection as --views takes it: "none", "all" or the names, "U,U3".
 std::string ViewsText(std::uint8_t selection);

@@ -27,7 +27,7 @@ std::string_view GroupHeading(OptionGroup group) {
     return {};
 }
 
-bool IsDiagramSetting(OptionKind kind) {
+bool IsLinkSetting(OptionKind kind) {
     switch (kind) {
     case OptionKind::Entry:
     case OptionKind::TimeRange:
@@ -37,6 +37,7 @@ bool IsDiagramSetting(OptionKind kind) {
     case OptionKind::Views:
     case OptionKind::NoLevelGrid:
     case OptionKind::NoSampleGrid:
+    case OptionKind::Dither:
         return true;
     default:
         return false;

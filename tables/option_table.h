@@ -172,7 +172,7 @@ const ExportOption* FindExportOption(std::string_view name);
 std::string_view GroupHeading(OptionGroup group);
 
 // True for the options that set what the diagram shows (the signal, the converter, the views
-// and grids): the settings a link carries.
-bool IsDiagramSetting(OptionKind kind);
+// and grids) and for the Messplatz's dither: the settings a link carries.
+bool IsLinkSetting(OptionKind kind);
 
 } // namespace kvantolab

@@ -1,6 +1,7 @@
 #pragma once
 
-// The diagram's settings as the fragment of the page's address, "#bits=3&unipolar&views=U,U3":
+// The diagram's settings and the Messplatz's dither as the fragment of the page's address,
+// "#bits=3&unipolar&views=U,U3&dither=tri":
 // kvantolab-export's option names without their dashes, each with "=" and its value, a switch
 // alone, the parts separated by "&", names and values percent-coded. Read by the same reader
 // as the tool's options; an empty fragment is the window's start settings.
@@ -24,7 +25,7 @@ struct LinkReading {
 // Reads a fragment, with or without its '#'. Empty parts ("&&") are passed over.
 LinkReading ReadSettingsLink(std::string_view fragment);
 
-// The refusal of a part whose name is an option of the tool but none of the diagram's settings.
+// The refusal of a part whose name is an option of the tool but none of the link's settings.
 std::string NotALinkSetting(std::string_view option);
 
 // The fragment of the settings, '#' included: only what differs from the start settings, in the

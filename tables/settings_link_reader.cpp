@@ -31,7 +31,7 @@ std::optional<std::string> ReadPart(SettingsReader& reader, const LinkPart& part
     const ExportOption* option = FindExportOption(name);
     if (option == nullptr)
         return UnknownOption(name);
-    if (!IsDiagramSetting(option->kind))
+    if (!IsLinkSetting(option->kind))
         return NotALinkSetting(name);
     const bool takesValue = !option->value.empty();
     if (part.value && !takesValue)
@@ -45,7 +45,8 @@ std::optional<std::string> ReadPart(SettingsReader& reader, const LinkPart& part
 
 std::string NotALinkSetting(std::string_view option) {
     return "Die Option " + std::string(option) +
-           " gehört nicht in einen Link: er trägt nur die Einstellungen des Diagramms.";
+           " gehört nicht in einen Link: er trägt nur die Einstellungen des Diagramms und den "
+           "Dither des Messplatzes.";
 }
 
 LinkReading ReadSettingsLink(std::string_view fragment) {

@@ -166,6 +166,11 @@ std::optional<std::string> ValueOf(const ExportOption& option, const DiagramSett
         if (settings.selection == start.selection)
             return std::nullopt;
         return ViewsText(settings.selection);
+    case OptionKind::Dither:
+        if (settings.ditherItem == start.ditherItem || settings.ditherItem < 0 ||
+            settings.ditherItem >= static_cast<int>(kDitherWords.size()))
+            return std::nullopt;
+        return std::string(kDitherWords[static_cast<std::size_t>(settings.ditherItem)]);
     default:
         return std::nullopt;
     }
@@ -196,7 +201,7 @@ std::string SettingsLink(const DiagramSettings& settings) {
         link += part;
     };
     for (const ExportOption& option : kExportOptions) {
-        if (!IsDiagramSetting(option.kind))
+        if (!IsLinkSetting(option.kind))
             continue;
         const std::string name(option.name.substr(2));
         if (option.value.empty()) {

@@ -46,6 +46,8 @@ std::optional<std::string> SettingsReader::Apply(const ExportOption& option,
     case OptionKind::NoSampleGrid:
         settings_.grids.sampleGrid = false;
         return std::nullopt;
+    case OptionKind::Dither:
+        return ApplyDither(value);
     default:
         return std::nullopt;
     }
@@ -93,6 +95,14 @@ std::optional<std::string> SettingsReader::ApplyViews(const std::string& value) 
     if (!views)
         return NotAChoice(value, "keine zulässige Auswahl der Ansichten", ViewChoices());
     settings_.selection = *views;
+    return std::nullopt;
+}
+
+std::optional<std::string> SettingsReader::ApplyDither(const std::string& value) {
+    const int item = DitherItemOfWord(value);
+    if (item < 0)
+        return NotAChoice(value, "keine zulässige Art von Dither", DitherWords());
+    settings_.ditherItem = item;
     return std::nullopt;
 }
 

@@ -16,7 +16,7 @@ class SettingsReader {
 public:
     explicit SettingsReader(DiagramSettings& settings) : settings_(settings) {}
 
-    // Applies an option of the diagram's settings (IsDiagramSetting); `value` is empty for a
+    // Applies an option of the link's settings (IsLinkSetting); `value` is empty for a
     // switch. Refused, the settings stay as they were and the tool's message comes back, its
     // lines separated by '\n'.
     std::optional<std::string> Apply(const ExportOption& option, const std::string& value);
@@ -26,6 +26,7 @@ private:
     std::optional<std::string> ApplyTimeRange(const std::string& value);
     std::optional<std::string> ApplyResolution(const std::string& value, bool levels);
     std::optional<std::string> ApplyViews(const std::string& value);
+    std::optional<std::string> ApplyDither(const std::string& value);
 
     DiagramSettings& settings_;
     int resolutionItem_ = -1; // the item an earlier --bits or --levels chose

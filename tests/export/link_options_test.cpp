@@ -6,13 +6,16 @@
 #include "model/converter.h"
 #include "model/signal_model.h"
 #include "tables/lesson_examples.h"
+#include "tables/option_table.h"
 #include "tables/settings_link.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvantolab {
@@ -28,7 +31,8 @@ bool SameSettings(const DiagramSettings& a, const DiagramSettings& b) {
     kvantolab::DeriveConverterValues(left);
     kvantolab::DeriveConverterValues(right);
     return SameModel(left, right) && a.selection == b.selection &&
-           a.grids.levelGrid == b.grids.levelGrid && a.grids.sampleGrid == b.grids.sampleGrid;
+           a.grids.levelGrid == b.grids.levelGrid && a.grids.sampleGrid == b.grids.sampleGrid &&
+           a.ditherItem == b.ditherItem;
 }
 
 // One refused part: the part, the argument that the tool refuses with the same message (empty
@@ -121,12 +125,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "png=bild.png",
                     {},
                     "Die Option --png gehört nicht in einen Link: er trägt nur die "
-                    "Einstellungen des Diagramms."},
+                    "Einstellungen des Diagramms und den Dither des Messplatzes."},
         RefusedPart{"StationSetting",
-                    "dither=tri",
+                    "wav-boost=20",
                     {},
-                    "Die Option --dither gehört nicht in einen Link: er trägt nur die "
-                    "Einstellungen des Diagramms."}),
+                    "Die Option --wav-boost gehört nicht in einen Link: er trägt nur die "
+                    "Einstellungen des Diagramms und den Dither des Messplatzes."},
+        RefusedPart{"DitherNotAWord",
+                    "dither=xyz",
+                    {"--dither=xyz"},
+                    "Ihre Eingabe   xyz   ist keine zulässige Art von Dither!\n"
+                    "Zulässig: none, rect, tri"},
+        RefusedPart{"DitherCaseCounts",
+                    "dither=TRI",
+                    {"--dither=TRI"},
+                    "Ihre Eingabe   TRI   ist keine zulässige Art von Dither!\n"
+                    "Zulässig: none, rect, tri"},
+        RefusedPart{
+            "DitherSwitch", "dither", {"--dither"}, "Die Option --dither verlangt einen Wert."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinkRefusals, EachMessageOnceInTheOrderOfTheParts) {
@@ -190,8 +206,38 @@ INSTANTIATE_TEST_SUITE_P(
                                "no-sample-grid&no-level-grid&&",
                                {"--no-level-grid", "--no-sample-grid"},
                                "#no-level-grid&no-sample-grid"},
-                      GoodLink{"LaterWins", "uo=1&uo=2", {"--uo", "1", "--uo", "2"}, "#uo=2"}),
+                      GoodLink{"LaterWins", "uo=1&uo=2", {"--uo", "1", "--uo", "2"}, "#uo=2"},
+                      GoodLink{"DitherTriangular",
+                               "dither=tri&bits=3",
+                               {"--dither", "tri", "--bits", "3"},
+                               "#bits=3&dither=tri"},
+                      GoodLink{"DitherRectangular",
+                               "views=U&dither=%72ect",
+                               {"--views", "U", "--dither=rect"},
+                               "#views=U&dither=rect"},
+                      GoodLink{"DitherStartValue", "dither=none", {"--dither", "none"}, "#"},
+                      GoodLink{"DitherLaterWins",
+                               "dither=tri&dither=rect",
+                               {"--dither", "tri", "--dither", "rect"},
+                               "#dither=rect"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The dither a link names is the one the tool's station computes with for the same word.
+TEST(LinkDither, IsTheKindTheStationComputesWith) {
+    const std::vector<std::pair<std::string, measure::DitherKind>> cases{
+        {"none", measure::DitherKind::None},
+        {"rect", measure::DitherKind::Rectangular},
+        {"tri", measure::DitherKind::Triangular}};
+    for (const auto& [word, kind] : cases) {
+        const ParsedArguments tool = ParseExportArguments({"--dither", word, "--link"});
+        ASSERT_TRUE(tool.ok) << tool.error;
+        EXPECT_EQ(tool.request.dither, kind) << word;
+        const LinkReading reading = ReadSettingsLink("dither=" + word);
+        EXPECT_TRUE(reading.refusals.empty()) << word;
+        EXPECT_EQ(reading.settings.ditherItem, tool.request.ditherItem) << word;
+        EXPECT_EQ(SettingsLink(tool.request), word == "none" ? "#" : "#dither=" + word);
+    }
+}
 
 TEST(HostileLinks, VeryLongPartsAreRefusedWhole) {
     const std::string digits(100000, '7');
@@ -206,6 +252,35 @@ TEST(HostileLinks, PercentSignsWithoutDigitsStayAsTheyAre) {
     ASSERT_EQ(reading.refusals.size(), 2U);
     EXPECT_EQ(reading.refusals[0], ParseExportArguments({"--uo=5%"}).error);
     EXPECT_EQ(reading.refusals[1], ParseExportArguments({"--us=%zz"}).error);
+}
+
+// The README's grammar names exactly the options a link carries.
+TEST(LinkGrammar, NamesEveryLinkSettingInTheReadme) {
+    std::ifstream file(KVANTOLAB_README);
+    std::stringstream readme;
+    readme << file.rdbuf();
+    const std::string text = readme.str();
+    const std::size_t begin = text.find("    name     = ");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string grammar = text.substr(begin, text.find("\n\n", begin) - begin);
+    std::vector<std::string> named;
+    std::string word;
+    for (const char c : grammar.substr(std::string("    name     = ").size()) + " ") {
+        if (c == ' ' || c == '\n' || c == '|') {
+            if (!word.empty())
+                named.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    std::vector<std::string> settings;
+    for (const ExportOption& option : kExportOptions)
+        if (IsLinkSetting(option.kind))
+            settings.emplace_back(option.name.substr(2));
+    std::sort(named.begin(), named.end());
+    std::sort(settings.begin(), settings.end());
+    EXPECT_EQ(named, settings);
 }
 
 TEST(LessonExamples, AreLinksWithoutRefusalsAndListedInTheReadme) {

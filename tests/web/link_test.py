@@ -9,7 +9,9 @@ the page's address on the clipboard, and the copied link opened in a new page gi
 picture; "QR-Code zeigen" shows the link as a QR code that zbarimg (zbar-tools) reads back as
 the link, closed by Escape and by a click with the focus back where it was; the QR code of
 `kvantolab-export --qr` reads back as its `--link-base` with its `--link`. An example chosen
-under "Beispiele" and a fragment typed into the address open as links do.
+under "Beispiele" and a fragment typed into the address open as links do. A link's dither is
+the Messplatz's: its switch shows it and the station is asked for it when the Messplatz opens
+later, and while it is open; a real click on the switch writes it into the address.
 
     python3 tests/web/link_test.py EXPORT_TOOL PAGE
 """
@@ -28,6 +30,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 import page_input
+from messplatz_page import click_id, open_by_key, show_tab, state, wait_shown
 from picture_test import COMPARE, PANELS, RESOLUTION_BITS, TIME_ITEMS, VIEW_NAMES, browser
 
 LONG = "7" * 5000
@@ -39,7 +42,9 @@ LINKS = [
     ("every setting", "uo=-2.5&us=1,25&f=4&phi=-179.5&umax=15&tmax=0.5&levels=256&views=all&"
                       "no-level-grid&no-sample-grid"),
     ("refused values", "uo=11&bits=9&tmax=3&views=U2,U7&phi=1e5000"),
-    ("unknown and tool outputs", "farbe=rot&png=bild.png&f=2&dither=tri"),
+    ("unknown and tool outputs", "farbe=rot&png=bild.png&f=2&wav-boost=20"),
+    ("dither", "dither=tri&bits=3"),
+    ("refused dither", "dither=xyz&bits=5&dither=Rect"),
     ("markup", "views=<img src=x onerror=window.kvInjected=1>&"
                "<script>window.kvInjected=2</script>&phi=45&us=<b>5</b>"),
     ("percent-coded", "%75o=%2D2%2E5&views=U%2CUq&f=%C3%A4&umax=5%25"),
@@ -47,9 +52,9 @@ LINKS = [
     ("switch with a value, value missing", "unipolar=1&bits&umax=5&no-level-grid"),
 ]
 # Options of the tool that a link does not carry, and the message a link gets for them.
-NOT_IN_LINKS = {"--png", "--dither"}
+NOT_IN_LINKS = {"--png", "--wav-boost"}
 NOT_IN_LINK = ("Die Option {} gehört nicht in einen Link: er trägt nur die Einstellungen des "
-               "Diagramms.")
+               "Diagramms und den Dither des Messplatzes.")
 ENTRY_PATTERNS = {"uo": ("E_u0", 6), "us": ("E_us", 6), "f": ("E_f", 6), "phi": ("E_phi", 7)}
 
 WAIT_READY = """
@@ -354,6 +359,57 @@ def check_examples_and_typed_links(driver, tool, page_url, work, failures):
     print("an example and a typed fragment opened")
 
 
+DITHER_TICKS = """
+return [0, 1, 2].map(i => document.getElementById('RB_dither' + i).checked);"""
+DITHERS = ["none", "rect", "tri"]
+
+
+def tool_link(tool, args):
+    _, out, _ = run_tool(tool, [*args, "--link"])
+    link = out.decode().strip()
+    return "" if link == "#" else link
+
+
+def check_dither(driver, tool, page_url, failures):
+    """A link's dither in the Messplatz's switch and in what its station is asked for; the
+    switch clicked writes the address."""
+    load(driver, page_url + "#dither=tri&bits=3")
+    if driver.execute_script(DITHER_TICKS) != [False, False, True]:
+        failures.append("dither=tri: the closed Messplatz's switch "
+                        f"{driver.execute_script(DITHER_TICKS)}")
+    open_by_key(driver)
+    now = wait_shown(driver)
+    if not now["sent"].endswith(" dither=tri boost=0") or " bits=3 " not in now["sent"]:
+        failures.append(f"dither=tri: the Messplatz opened later asked for {now['sent']!r}")
+    history = driver.execute_script("return history.length")
+    show_tab(driver, 2)
+    for item in (1, 0, 2):
+        click_id(driver, f"RB_dither{item}")
+        now = wait_shown(driver)
+        hash_ = driver.execute_script("return location.hash")
+        wanted = tool_link(tool, ["--bits", "3", "--dither", DITHERS[item]])
+        if hash_ != wanted:
+            failures.append(f"the dither {DITHERS[item]} clicked: the address holds {hash_!r}, "
+                            f"the tool's --link {wanted!r}")
+        if not now["sent"].endswith(f" dither={DITHERS[item]} boost=0"):
+            failures.append(f"the dither {DITHERS[item]} clicked: asked for {now['sent']!r}")
+    if driver.execute_script("return history.length") != history:
+        failures.append("the dither's clicks added history entries")
+    # A fragment typed into the address while the Messplatz is open.
+    driver.get(page_url + "#dither=rect&bits=6")
+    time.sleep(0.2)
+    now = wait_shown(driver)
+    ticks = driver.execute_script(DITHER_TICKS)
+    if ticks != [False, True, False] or not now["sent"].endswith(" dither=rect boost=0") or \
+            " bits=6 " not in now["sent"]:
+        failures.append(f"dither=rect typed with the Messplatz open: {ticks} {now['sent']!r}")
+    # A refused dither keeps the start value.
+    load(driver, page_url + "#dither=xyz")
+    if driver.execute_script(DITHER_TICKS) != [True, False, False]:
+        failures.append(f"dither=xyz: the switch {driver.execute_script(DITHER_TICKS)}")
+    print("the dither of links in the Messplatz checked")
+
+
 def main():
     tool, page = sys.argv[1], os.path.abspath(sys.argv[2])
     page_url = "file://" + page
@@ -366,6 +422,7 @@ def main():
             check_links(driver, tool, page_url, work, failures)
             check_copy_and_qr(driver, tool, page_url, work, failures)
             check_examples_and_typed_links(driver, tool, page_url, work, failures)
+            check_dither(driver, tool, page_url, failures)
         finally:
             driver.quit()
     for failure in failures:

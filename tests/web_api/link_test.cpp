@@ -38,6 +38,36 @@ TEST_F(PageApi, ALinkShowsItsSettingsAndTheRefusedPartsMessages) {
     EXPECT_TRUE(Parsed(kv_enter("E_f", "abc")).value(Q("link")).isNull());
 }
 
+TEST_F(PageApi, ALinkCarriesTheMessplatzsDither) {
+    const QJsonObject answer = Parsed(kv_open_link("dither=tri&bits=3"));
+    EXPECT_TRUE(answer.value(Q("refusals")).toArray().isEmpty());
+    EXPECT_EQ(answer.value(Q("dither")).toString(), Q("tri"));
+    EXPECT_EQ(answer.value(Q("link")).toString(), Q("#bits=3&dither=tri"));
+    // The dither stays with the next redraw's link.
+    EXPECT_EQ(Parsed(kv_enter("E_f", "2")).value(Q("link")).toString(),
+              Q("#f=2&bits=3&dither=tri"));
+
+    // Chosen in the Messplatz: only the link comes back, nothing redrawn.
+    const QJsonObject chosen = Parsed(kv_set_dither("rect"));
+    EXPECT_EQ(chosen.value(Q("link")).toString(), Q("#f=2&bits=3&dither=rect"));
+    EXPECT_TRUE(chosen.value(Q("state")).isNull());
+    EXPECT_TRUE(chosen.value(Q("station")).isNull());
+    EXPECT_TRUE(chosen.value(Q("dither")).isNull());
+    EXPECT_EQ(Parsed(kv_set_dither("none")).value(Q("link")).toString(), Q("#f=2&bits=3"));
+    // A word that is no dither changes nothing.
+    EXPECT_TRUE(Parsed(kv_set_dither("<b>")).value(Q("link")).isNull());
+    EXPECT_EQ(Parsed(kv_enter("E_f", "3")).value(Q("link")).toString(), Q("#f=3&bits=3"));
+
+    // A refused dither keeps the start value, with the tool's message; the answer names it.
+    const QJsonObject refused = Parsed(kv_open_link("dither=xyz"));
+    const QJsonArray refusals = refused.value(Q("refusals")).toArray();
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals[0].toString(), Q("Ihre Eingabe   xyz   ist keine zulässige Art von Dither!\n"
+                                        "Zulässig: none, rect, tri"));
+    EXPECT_EQ(refused.value(Q("dither")).toString(), Q("none"));
+    EXPECT_EQ(refused.value(Q("link")).toString(), Q("#"));
+}
+
 TEST_F(PageApi, AnEmptyLinkIsTheStartOfTheWindow) {
     const std::vector<std::uint8_t> start =
         PixelsOf(Parsed(kv_start()).value(Q("answer")).toObject());

@@ -95,7 +95,8 @@ Json AnswerObject(const Answer& answer) {
             {"pixels", reinterpret_cast<std::uintptr_t>(answer.pixels)},
             {"station", answer.station ? Json(*answer.station) : Json(nullptr)},
             {"link", answer.link ? Json(*answer.link) : Json(nullptr)},
-            {"refusals", answer.refusals}};
+            {"refusals", answer.refusals},
+            {"dither", answer.dither ? Json(*answer.dither) : Json(nullptr)}};
 }
 
 std::string AnswerJson(const Answer& answer) {

@@ -110,3 +110,9 @@ KV_EXPORT const char* kv_open_link(const char* fragment) {
     answer.refusals = std::move(reading.refusals);
     return Hand(web::AnswerJson(answer));
 }
+
+// The Messplatz's dither chosen by its word (none, rect, tri), which the link carries: the
+// answer holds only the link; an unknown word changes nothing.
+KV_EXPORT const char* kv_set_dither(const char* word) {
+    return Hand(web::AnswerJson(ThePage().SetDither(Argument(word))));
+}

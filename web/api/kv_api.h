@@ -13,6 +13,7 @@ const char* kv_enter(const char* field, const char* text);
 const char* kv_select(const char* control, int value);
 const char* kv_apply(const char* settingsJson);
 const char* kv_open_link(const char* fragment);
+const char* kv_set_dither(const char* word);
 
 // The downloads, for the page's settings.
 const std::uint8_t* kv_picture();

@@ -8,6 +8,7 @@
 #include "model/recompute.h"
 #include "plot/pixel_canvas.h"
 #include "plot/views.h"
+#include "tables/option_choices.h"
 #include "tables/settings_link.h"
 #include "web/api/rgba_pixels.h"
 #include "web/atlas/glyph_atlas.h"
@@ -172,7 +173,9 @@ Answer Page::Open(const DiagramSettings& settings) {
     model_ = settings.model;
     model_.Selection = settings.selection;
     grids_ = settings.grids;
+    ditherItem_ = settings.ditherItem;
     Answer answer = Redraw(RedrawCause::ConverterChange, {});
+    answer.dither = std::string(kDitherWords[static_cast<std::size_t>(ditherItem_)]);
     // U max's text comes with the converter's; a field at its start value shows its start
     // text, as the window starts, the others their values as an accepted entry shows them.
     TSignalModel start;
@@ -198,7 +201,21 @@ Answer Page::Redraw(RedrawCause cause, std::vector<FieldOutcome> outcomes) {
     overdriveMarked_ = state.overdriveMarked;
     Paint();
     return {std::move(outcomes), std::move(state), RgbaBytes(diagram_), StationModelText(model_),
-            SettingsLink({model_, model_.Selection, grids_})};
+            Link()};
+}
+
+Answer Page::SetDither(std::string_view word) {
+    const int item = DitherItemOfWord(word);
+    if (item < 0)
+        return {};
+    ditherItem_ = item;
+    Answer answer;
+    answer.link = Link();
+    return answer;
+}
+
+std::string Page::Link() const {
+    return SettingsLink({model_, model_.Selection, grids_, ditherItem_});
 }
 
 // The diagram (820 x 595) through the same PaintDiagram and pixel canvas as the desktop, its

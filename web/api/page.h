@@ -41,6 +41,8 @@ struct Answer {
     std::optional<std::string> link{};
     // Opening a link: the tool's messages for its refused parts.
     std::vector<std::string> refusals{};
+    // Opening a link: the word of the Messplatz's dither it sets (tables/option_choices.h).
+    std::optional<std::string> dither{};
 };
 
 class Page {
@@ -60,6 +62,9 @@ public:
     // Settings as a link gives them (tables/settings_link.h), in place of the window's: every
     // control shown anew, the entry fields with the number texts of their values; no notice.
     Answer Open(const DiagramSettings& settings);
+    // The Messplatz's dither chosen by its word ("tri"): only the link comes back, nothing is
+    // redrawn; an unknown word changes nothing and brings no link.
+    Answer SetDither(std::string_view word);
 
     const TSignalModel& Model() const { return model_; }
     DiagramOptions Options() const { return {model_.Selection, grids_, false}; }
@@ -69,10 +74,13 @@ private:
     std::optional<FieldOutcome> Judge(std::string_view field, std::string_view text);
     Answer Redraw(RedrawCause cause, std::vector<FieldOutcome> outcomes);
     void Paint();
+    // The settings shown and the dither as the fragment of the page's address.
+    std::string Link() const;
 
     TSignalModel model_;
     GridSwitches grids_{true, true}; // as the window starts: both grid boxes ticked
     bool overdriveMarked_ = false;
+    int ditherItem_ = 0;      // the Messplatz's dither, which the link carries
     CanvasState canvasState_; // kept from one redraw to the next, as the window's surface keeps it
     AtlasGlyphSource glyphs_;
     // The diagram in the canvas's byte order, R, G, B, A, painted over as a whole at each redraw.

@@ -44,11 +44,14 @@ async function start() {
     frame: () => document.getElementById("kv-stage").getBoundingClientRect(),
     scale: () => (scale().crisp ? scale().k : null),
     box,
+    ditherChosen: (word) => actions.dither(word),
   }, started.answer.station);
   let address = null;
   // Each answer shown, then followed by the Messplatz and the page's address.
   const actions = createActions(kv, (answer) => {
     render(answer);
+    // A link's dither first, so that the station is asked for it with the link's model.
+    if (typeof answer.dither === "string") messplatz.showDither(answer.dither);
     messplatz.follow(answer.station);
     address?.follow(answer.link);
   });

@@ -49,6 +49,12 @@ class ModuleAdapter {
     return this.#answer(this.#call("kv_open_link", ["string"], [String(fragment)]));
   }
 
+  // The Messplatz's dither chosen by its word (none, rect, tri), which the link carries: the
+  // answer brings only the link.
+  setDither(word) {
+    return this.#answer(this.#call("kv_set_dither", ["string"], [String(word)]));
+  }
+
   // The picture of kvantolab-export --png --scale 2 for the page's settings.
   picture() {
     const address = this.#module.ccall("kv_picture", "number", [], []);
@@ -150,7 +156,7 @@ class ModuleAdapter {
   #answer(answer) {
     const { width, height } = this.#diagram;
     return { outcomes: answer.outcomes, state: answer.state, station: answer.station,
-             link: answer.link, refusals: answer.refusals,
+             link: answer.link, refusals: answer.refusals, dither: answer.dither,
              image: answer.pixels ? this.#image(answer.pixels, width, height) : null };
   }
 

@@ -32,8 +32,9 @@ const FILES = {
 const SOUND_KINDS = ["wav-signal", "wav-quantised", "wav-error"];
 const PLOT_FILES = ["kvantolab-sn.png", "kvantolab-spektrum.png"];
 
-// kv: the module's adapter; main: { frame(), scale() } of the main window as shown (scale.js)
-// and its message box `box`; station: the model words of the start answer.
+// kv: the module's adapter; main: { frame(), scale() } of the main window as shown (scale.js),
+// its message box `box` and ditherChosen(word), told of the user's choice of the dither (the
+// page's link carries it); station: the model words of the start answer.
 export function createMessplatz(kv, main, station) {
   let modelWords = station;
   let shown = null; // the measurement shown: { result, parameters }
@@ -60,7 +61,11 @@ export function createMessplatz(kv, main, station) {
     savePlot: () => savePlot(0),
   });
   const spectrum = new SpectrumTab(plots[1], {
-    dither: requestIfChanged, savePlot: () => savePlot(1), saveSpectrum: () => download("spectrum"),
+    dither: () => {
+      main.ditherChosen(spectrum.ditherWord);
+      requestIfChanged();
+    },
+    savePlot: () => savePlot(1), saveSpectrum: () => download("spectrum"),
   });
   const sound = new Sound({
     onPlaying: (on) => {
@@ -240,6 +245,11 @@ export function createMessplatz(kv, main, station) {
       modelWords = words;
       requestIfChanged();
       sampling.control.followWindow(kv.samplingWindow());
+    },
+    // The dither a link sets (none, rect, tri), shown in its switch; the station is asked for
+    // it with the next request (the answer's follow comes next, and opening asks too).
+    showDither(word) {
+      spectrum.showDither(word);
     },
     // For the tests: what the Messplatz shows and has asked for.
     state: () => ({

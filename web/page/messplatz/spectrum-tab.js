@@ -31,6 +31,12 @@ export class SpectrumTab {
     return SPECTRUM.dithers[this.dithers.findIndex(({ input }) => input.checked)].word;
   }
 
+  // A link's dither by its word: its radio button checked, the others not.
+  showDither(word) {
+    const item = SPECTRUM.dithers.findIndex((dither) => dither.word === word);
+    if (item >= 0) this.dithers[item].input.checked = true;
+  }
+
   // "Fensterfunktion: Kaiser-Fenster (β = 20)", the core's text.
   showWindowFunction(text) {
     this.#windowName.textContent = text;
