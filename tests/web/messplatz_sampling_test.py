@@ -45,9 +45,10 @@ from selenium.webdriver.support.ui import Select
 
 from download_test import compare_csv
 from guard_page import BOX
-from messplatz_page import (click_id, compare_canvas, load_recorded, open_by_key, press, record,
-                            show_tab, started_samples, state, wait_shown, wav_samples)
-from page_input import viewport
+from messplatz_page import (click_id, compare_canvas, download, load_recorded, open_by_key,
+                            press, record, show_tab, started_samples, state, wait_shown,
+                            wav_samples)
+from page_input import download_to, viewport
 from picture_test import RESOLUTION_BITS, TIME_ITEMS, browser, random_set
 from png_pixels import read_png
 
@@ -142,19 +143,6 @@ def export_sampling(tool, settings, case, outputs):
         command.append("--sampling-quantised")
     subprocess.run(command, check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def download(driver, folder, button, name):
-    path = os.path.join(folder, name)
-    if os.path.exists(path):
-        os.remove(path)
-    click_id(driver, button)
-    for _ in range(400):
-        if os.path.exists(path) and not os.path.exists(path + ".crdownload"):
-            time.sleep(0.05)
-            return open(path, "rb").read()
-        time.sleep(0.025)
-    raise RuntimeError(f"{name} was not saved")
 
 
 def csv_rows(data):
@@ -471,8 +459,7 @@ def main():
         try:
             driver.set_script_timeout(60)
             viewport(driver, 1280, 800, 1)
-            driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                   {"behavior": "allow", "downloadPath": work})
+            download_to(driver, work)
             check_requests(driver, page, failures)
             check_field(driver, page, failures)
             check_sound(driver, page, failures)
