@@ -1,8 +1,8 @@
 """The Messplatz's tab "Abtastung" in the page against kvantolab-export, in headless Chromium
-(Debian's chromium and chromium-driver, through Selenium) opened from disk, the main window's
-settings applied as a whole and the tab's own controls worked by real clicks and keys, for a
-table of cases (the aliasing of 7 kHz at 10 kHz, f = f_abt / 2, f = f_abt, the filter taking the
-sine away, quantisation, every list) and random ones:
+(Debian's chromium and chromium-driver, through Selenium; and Firefox) opened from disk, the
+main window's settings applied as a whole and the tab's own controls worked by real clicks and
+keys, for a table of cases (the aliasing of 7 kHz at 10 kHz, f = f_abt / 2, f = f_abt, the
+filter taking the sine away, quantisation, every list) and random ones:
 - its plots' canvases (one pixel per plot pixel) equal to --sampling-plot and
   --sampling-spectrum-plot --scale 1 in every pixel;
 - the clips handed to Web Audio (AudioBufferSourceNode.start) by "Original" and "Abgetastet"
@@ -383,6 +383,14 @@ def check_requests(driver, page, failures):
     print("requests: none while closed, one per change, one worker")
 
 
+def wait_started(driver, count, seconds=5):
+    """Waits until `count` clips have been handed to Web Audio since the page was loaded."""
+    deadline = time.monotonic() + seconds
+    while len(record(driver, "started")) < count and time.monotonic() < deadline:
+        time.sleep(0.02)
+    time.sleep(0.1)
+
+
 def check_sound(driver, page, failures):
     """Loop, take-over by the tab's newer result at the end of a pass (not by the station's),
     Stopp only while playing, Escape stopping, then closing."""
@@ -395,7 +403,8 @@ def check_sound(driver, page, failures):
         failures.append("Stopp is enabled with nothing playing")
     click_id(driver, "CB_abtschleife")
     click_id(driver, "B_abgetastet")
-    time.sleep(0.2)
+    # Firefox makes the page's first AudioContext of a load in its own time.
+    wait_started(driver, 1)
     started = "return window.__kvRecord.started.map(s => ({loop: s.loop, when: s.when, " \
               "now: s.now, length: s.samples.length, first: Array.from(s.samples.slice(0, 4800))}));"
     first = driver.execute_script(started)
@@ -410,7 +419,7 @@ def check_sound(driver, page, failures):
     # The tab's newer result takes over at the end of the pass.
     type_field(driver, "3")
     wait_sampling(driver)
-    time.sleep(0.3)
+    wait_started(driver, 2)
     clips = driver.execute_script(started)
     start = max(first[0]["when"], first[0]["now"])
     ok = len(clips) == 2 and clips[1]["loop"] and clips[1]["length"] == 72000 and \
