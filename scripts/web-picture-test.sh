@@ -68,7 +68,8 @@ cmake --build build/web-tools --target grab_window -j2 >/dev/null
 # (tests/web/bidi_driver.py, KVANTOLAB_BROWSER=firefox): the picture, the controls, the guard and
 # the ring, the caption clicks, the downloads, the globals, the settings applied, the links and
 # QR codes, axe-core's findings, the Messplatz as
-# a window and what it shows, plays (through a PulseAudio null sink of its own) and saves.
+# a window, what it shows (on the screen too), plays (through a PulseAudio null sink of its own)
+# and saves, and its tab Abtastung.
 for p in firefox-esr python3-websocket; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
         { echo "$p is missing: run scripts/install-deps.sh" >&2; exit 1; }
@@ -88,3 +89,5 @@ in_firefox tests/web/axe_test.py build/web/index.html
 in_firefox tests/web/messplatz_open_test.py build/web/index.html
 KVANTOLAB_BROWSER=firefox bash tests/messplatz/with_null_sink.sh \
     /usr/bin/python3 tests/web/messplatz_measure_test.py "$tool" build/web/index.html
+KVANTOLAB_BROWSER=firefox bash tests/messplatz/with_null_sink.sh \
+    /usr/bin/python3 tests/web/messplatz_sampling_test.py "$tool" build/web/index.html

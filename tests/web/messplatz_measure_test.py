@@ -27,9 +27,9 @@ import tempfile
 import time
 
 from messplatz_page import (DITHERS, SOURCES, click_id, clip_match, compare_canvas,
-                            export_station, load_recorded, open_by_key, record, show_tab,
+                            download, export_station, load_recorded, open_by_key, record, show_tab,
                             started_samples, state, wait_shown, wav_samples)
-from page_input import download_to, downloaded, is_firefox, screenshot, viewport
+from page_input import download_to, screenshot, viewport
 from picture_test import RESOLUTION_BITS, browser, random_set
 from png_pixels import read_png
 from shown_numbers import shown_rows
@@ -177,19 +177,6 @@ def check_set(driver, tool, work, index, settings, dither, boost, failures, tota
     totals["pixels2"] += w * h
 
 
-def download(driver, folder, button, name):
-    path = os.path.join(folder, name)
-    if os.path.exists(path):
-        os.remove(path)
-    click_id(driver, button)
-    for _ in range(400):
-        if downloaded(driver, path):
-            time.sleep(0.05)
-            return open(path, "rb").read()
-        time.sleep(0.025)
-    raise RuntimeError(f"{name} was not saved")
-
-
 def check_on_screen(driver, failures):
     """Where a plot's area holds it, its canvas shows at the largest whole number k of device
     pixels per pixel, each pixel a k x k block of its own colour: the spectrum at 1280 x 800
@@ -233,12 +220,7 @@ def main():
                 settings["resolution"] = (index * 5) % len(RESOLUTION_BITS)
                 check_set(driver, tool, work, index, settings, DITHERS[index % 3],
                           BOOSTS[index // 3 % 3], failures, totals)
-            # Firefox's line boxes of the Messplatz's texts are two pixels taller than
-            # Chromium's (the line height "normal" of the window font), which leaves the plot's
-            # area a few pixels short of a whole multiple at these sizes: in Chromium only, as
-            # long as the page does not set its line heights.
-            if not is_firefox(driver):
-                check_on_screen(driver, failures)
+            check_on_screen(driver, failures)
             print(f"requests to the station: {len(record(driver, 'requests'))}, "
                   f"last shown {state(driver)['shown']}")
         finally:

@@ -1,7 +1,7 @@
 """What the browser tests of the page's Messplatz share: the recorder put into the page before its
 own scripts (the station worker's requests, the clips handed to Web Audio), opening it by the
-key F9, waiting for its measurement, the plots' pixels against a PNG, WAV samples and the
-export's options of a parameter set."""
+key F9, waiting for its measurement, a download by its button, the plots' pixels against a
+PNG, WAV samples and the export's options of a parameter set."""
 
 import base64
 import math
@@ -13,7 +13,7 @@ import time
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from page_input import WAIT_READY, centre, click, preload
+from page_input import WAIT_READY, centre, click, downloaded, preload
 
 # Before the page's scripts: counts the workers made and the requests posted to them, and keeps
 # the samples of every AudioBufferSourceNode started, with the moment of its start.
@@ -138,6 +138,21 @@ def wait_shown(driver, parameters=None, seconds=30):
 def click_id(driver, element_id):
     x, y = centre(driver, "#" + element_id)
     click(driver, x, y)
+
+
+def download(driver, folder, button, name):
+    """The bytes saved by a press on the button `button` as the file `name` in `folder` (the
+    browser's download folder, page_input.download_to)."""
+    path = os.path.join(folder, name)
+    if os.path.exists(path):
+        os.remove(path)
+    click_id(driver, button)
+    for _ in range(400):
+        if downloaded(driver, path):
+            time.sleep(0.05)
+            return open(path, "rb").read()
+        time.sleep(0.025)
+    raise RuntimeError(f"{name} was not saved")
 
 
 def show_tab(driver, index):

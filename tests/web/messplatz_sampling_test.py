@@ -1,8 +1,8 @@
 """The Messplatz's tab "Abtastung" in the page against kvantolab-export, in headless Chromium
-(Debian's chromium and chromium-driver, through Selenium) opened from disk, the main window's
-settings applied as a whole and the tab's own controls worked by real clicks and keys, for a
-table of cases (the aliasing of 7 kHz at 10 kHz, f = f_abt / 2, f = f_abt, the filter taking the
-sine away, quantisation, every list) and random ones:
+(Debian's chromium and chromium-driver, through Selenium; and Firefox) opened from disk, the
+main window's settings applied as a whole and the tab's own controls worked by real clicks and
+keys, for a table of cases (the aliasing of 7 kHz at 10 kHz, f = f_abt / 2, f = f_abt, the
+filter taking the sine away, quantisation, every list) and random ones:
 - its plots' canvases (one pixel per plot pixel) equal to --sampling-plot and
   --sampling-spectrum-plot --scale 1 in every pixel;
 - the clips handed to Web Audio (AudioBufferSourceNode.start) by "Original" and "Abgetastet"
@@ -46,10 +46,10 @@ from selenium.webdriver.support.ui import Select
 
 from download_test import compare_csv
 from guard_page import BOX
-from messplatz_page import (click_id, clip_match, compare_canvas, load_recorded, open_by_key,
-                            press, record, show_tab, started_samples, state, wait_shown,
-                            wav_samples)
-from page_input import viewport
+from messplatz_page import (click_id, clip_match, compare_canvas, download, load_recorded,
+                            open_by_key, press, record, show_tab, started_samples, state,
+                            wait_shown, wav_samples)
+from page_input import download_to, viewport
 from picture_test import RESOLUTION_BITS, TIME_ITEMS, browser, random_set
 from png_pixels import read_png
 
@@ -152,19 +152,6 @@ def export_sampling(tool, settings, case, outputs):
         command.append("--sampling-quantised")
     subprocess.run(command, check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def download(driver, folder, button, name):
-    path = os.path.join(folder, name)
-    if os.path.exists(path):
-        os.remove(path)
-    click_id(driver, button)
-    for _ in range(400):
-        if os.path.exists(path) and not os.path.exists(path + ".crdownload"):
-            time.sleep(0.05)
-            return open(path, "rb").read()
-        time.sleep(0.025)
-    raise RuntimeError(f"{name} was not saved")
 
 
 def csv_rows(data):
@@ -407,6 +394,14 @@ def check_requests(driver, page, failures):
     print("requests: none while closed, one per change, one worker")
 
 
+def wait_started(driver, count, seconds=5):
+    """Waits until `count` clips have been handed to Web Audio since the page was loaded."""
+    deadline = time.monotonic() + seconds
+    while len(record(driver, "started")) < count and time.monotonic() < deadline:
+        time.sleep(0.02)
+    time.sleep(0.1)
+
+
 def check_sound(driver, page, failures):
     """Loop, take-over by the tab's newer result at the end of a pass (not by the station's),
     Stopp only while playing, Escape stopping, then closing."""
@@ -419,7 +414,8 @@ def check_sound(driver, page, failures):
         failures.append("Stopp is enabled with nothing playing")
     click_id(driver, "CB_abtschleife")
     click_id(driver, "B_abgetastet")
-    time.sleep(0.2)
+    # Firefox makes the page's first AudioContext of a load in its own time.
+    wait_started(driver, 1)
     started = "return window.__kvRecord.started.map(s => ({loop: s.loop, when: s.when, " \
               "now: s.now, length: s.samples.length, first: Array.from(s.samples.slice(0, 4800))}));"
     first = driver.execute_script(started)
@@ -434,7 +430,7 @@ def check_sound(driver, page, failures):
     # The tab's newer result takes over at the end of the pass.
     type_field(driver, "3")
     wait_sampling(driver)
-    time.sleep(0.3)
+    wait_started(driver, 2)
     clips = driver.execute_script(started)
     start = max(first[0]["when"], first[0]["now"])
     ok = len(clips) == 2 and clips[1]["loop"] and clips[1]["length"] == 72000 and \
@@ -483,8 +479,7 @@ def main():
         try:
             driver.set_script_timeout(60)
             viewport(driver, 1280, 800, 1)
-            driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                   {"behavior": "allow", "downloadPath": work})
+            download_to(driver, work)
             check_requests(driver, page, failures)
             check_field(driver, page, failures)
             check_sound(driver, page, failures)
