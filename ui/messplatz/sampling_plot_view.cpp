@@ -1,20 +1,13 @@
 #include "ui/messplatz/sampling_plot_view.h"
 
-#include "ui/clipboard_data.h"
+#include "ui/messplatz/plot_picture.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-#include <QPainter>
-
-#include <algorithm>
+#include <utility>
 
 namespace kvantolab {
 
 namespace {
 
-// The picture on the clipboard has twice the pixels of the screen's, as the diagram's has.
-constexpr qreal kCopyScaleOverScreen = 2;
 // Smaller than this share of its size the plot is not made.
 constexpr int kSmallestShare = 5;
 
@@ -45,30 +38,12 @@ void TSamplingPlotView::ShowPicture(SharedSampling result, QImage picture,
 void TSamplingPlotView::CopyToClipboard() const {
     if (!result_)
         return;
-    const int scale = std::max(1, qRound(kCopyScaleOverScreen * devicePixelRatioF()));
-    auto data = std::make_unique<QMimeData>();
-    data->setImageData(RenderSamplingPlotImage(plot_, *result_, scale));
-    data->setData(QString::fromLatin1(kSvgMimeType),
-                  QByteArray::fromStdString(MakeSamplingPlotSvg(plot_, *result_)));
-    QGuiApplication::clipboard()->setMimeData(data.release());
+    PutPlotOnClipboard(RenderSamplingPlotImage(plot_, *result_, PlotCopyScale(*this)),
+                       MakeSamplingPlotSvg(plot_, *result_));
 }
 
 void TSamplingPlotView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    const QSize full = SamplingPlotSize(plot_);
-    if (picture_.isNull()) {
-        painter.fillRect(rect(), Qt::white);
-        painter.setPen(Qt::black);
-        painter.drawText(rect(), Qt::AlignCenter, title_ + QStringLiteral(" – wird berechnet …"));
-        return;
-    }
-    const qreal fit =
-        std::min({1.0, qreal(width()) / full.width(), qreal(height()) / full.height()});
-    const QSize shown = (QSizeF(full) * fit).toSize();
-    const QRect target(QPoint((width() - shown.width()) / 2, 0), shown);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, fit < 1);
-    painter.drawImage(target, picture_);
+    PaintPlotPicture(*this, SamplingPlotSize(plot_), picture_, title_);
 }
 
 } // namespace kvantolab
