@@ -3,35 +3,13 @@
 #include "measure/spectrum.h"
 #include "measure/station.h"
 #include "plot/measure/measure_plots.h"
+#include "tools/text_recorder.h"
 
 #include <set>
 
 namespace kvantolab::tools {
 
 namespace {
-
-// A canvas that keeps the texts painted on it and paints nothing.
-class TextRecorder final : public Canvas {
-public:
-    explicit TextRecorder(std::set<std::string>& texts) : texts_(texts) {}
-
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void Rectangle(int, int, int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void TextOut(int, int, std::string_view text) override { texts_.emplace(text); }
-    void Panel(int, int, int, int, Rgb, std::string_view caption) override {
-        texts_.emplace(caption);
-    }
-    void SetPenColor(Rgb) override {}
-    void SetPenWidth(int) override {}
-    void SetPenStyle(PenStyle) override {}
-    void SetBrushColor(Rgb) override {}
-    void SetBrushStyle(BrushStyle) override {}
-
-private:
-    std::set<std::string>& texts_;
-};
 
 // Every value of the station's results in dB is 10 lg or 20 lg of one finite positive x87 real
 // (2^-16445 ... 2^16384), so within +-99010 dB, or not finite. The plots' scales hold the values

@@ -3,6 +3,7 @@
 #include "measure/sampling_spectrum.h"
 #include "model/admissible_values.h"
 #include "plot/measure/sampling_plots.h"
+#include "tools/text_recorder.h"
 
 #include <random>
 #include <set>
@@ -10,29 +11,6 @@
 namespace kvantolab::tools {
 
 namespace {
-
-// A canvas that keeps the texts painted on it and paints nothing.
-class TextRecorder final : public Canvas {
-public:
-    explicit TextRecorder(std::set<std::string>& texts) : texts_(texts) {}
-
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void Rectangle(int, int, int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void TextOut(int, int, std::string_view text) override { texts_.emplace(text); }
-    void Panel(int, int, int, int, Rgb, std::string_view caption) override {
-        texts_.emplace(caption);
-    }
-    void SetPenColor(Rgb) override {}
-    void SetPenWidth(int) override {}
-    void SetPenStyle(PenStyle) override {}
-    void SetBrushColor(Rgb) override {}
-    void SetBrushStyle(BrushStyle) override {}
-
-private:
-    std::set<std::string>& texts_;
-};
 
 // The plots' texts depend on the settings, the figures, the filter and the value range alone.
 measure::SamplingResult Result(Real freqHz, int rateItem, int timeRangeItem, bool filtered,
