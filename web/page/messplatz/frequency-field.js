@@ -16,18 +16,18 @@ export class FrequencyField {
   #dropClick = false;
   #pressedOutside = false; // the focus goes by a press outside the tab's page
 
-  // spec: { id, name }; judge(text): the core's outcome { kind, text, title, message, hz };
+  // words: { id, name }; judge(text): the core's outcome { kind, text, title, message, hz };
   // box: the page's message box; typed(): an accepted value was typed; area: the tab's page,
   // whose controls a press on judges the field; scope: the Messplatz, whose controls a move of
   // the focus by the keyboard to judges it.
-  constructor(spec, { judge, box, typed, area, scope }) {
+  constructor(words, { judge, box, typed, area, scope }) {
     this.judge = judge;
     this.box = box;
     this.typed = typed;
     this.element = element("input", "kv-mp-entry");
     this.element.type = "text";
-    this.element.id = spec.id;
-    this.element.setAttribute("aria-label", spec.name);
+    this.element.id = words.id;
+    this.element.setAttribute("aria-label", words.name);
     this.element.autocomplete = "off";
     this.element.spellcheck = false;
     const field = this.element;

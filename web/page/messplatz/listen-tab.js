@@ -14,8 +14,8 @@ export class ListenTab {
   constructor(on) {
     this.element = element("div", "kv-mp-page kv-mp-listen");
     const sources = groupBox(LISTEN.sources);
-    LISTEN.play.forEach((spec, source) => {
-      const play = button(spec);
+    LISTEN.play.forEach((words, source) => {
+      const play = button(words);
       play.addEventListener("click", () => on.play(source));
       sources.append(play);
     });

@@ -12,9 +12,9 @@ import { SamplingViews } from "./sampling-views.js";
 const unit = (text) => element("span", "kv-mp-label", text);
 
 // A control with its caption and unit, kept together where the row wraps.
-function labelled(spec, control) {
+function labelled(words, control) {
   const made = element("span", "kv-mp-labelled");
-  made.append(caption(spec.label, control), control, unit(spec.unit));
+  made.append(caption(words.label, control), control, unit(words.unit));
   return made;
 }
 
@@ -45,8 +45,8 @@ export class SamplingTab {
     for (const box of [this.filter, this.quantised]) box.addEventListener("change", on.changed);
     const switches = row(this.filter.parentElement, this.quantised.parentElement);
 
-    const plays = SAMPLING.play.map((spec, source) => {
-      const play = button(spec);
+    const plays = SAMPLING.play.map((words, source) => {
+      const play = button(words);
       play.addEventListener("click", () => on.play(source));
       return play;
     });
@@ -62,8 +62,8 @@ export class SamplingTab {
       [SAMPLING.saveTable, on.saveTable], [SAMPLING.savePlot, () => on.savePlot(0)],
       [SAMPLING.saveSpectrum, () => on.savePlot(1)], [SAMPLING.saveFigures, on.saveFigures],
       [{ ...SAMPLING.saveSound, name: "" }, on.saveSound],
-    ].map(([spec, action]) => {
-      const made = button(spec);
+    ].map(([words, action]) => {
+      const made = button(words);
       made.addEventListener("click", action);
       return made;
     });

@@ -30,8 +30,8 @@ export class SnTab {
     const buttons = [
       [SN.saveTable, on.saveTable], [SN.saveSpreadsheet, on.saveSpreadsheet],
       [SN.savePlot, on.savePlot],
-    ].map(([spec, action]) => {
-      const made = button(spec);
+    ].map(([words, action]) => {
+      const made = button(words);
       made.addEventListener("click", action);
       return made;
     });
